@@ -1,0 +1,28 @@
+// The two namings of the kinds of ad that travel through the framework's events.
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace Tessel
+{
+
+enum class ZtAdType
+{
+    Interstitial,
+    RewardedVideo,
+    MediumRect,
+    Banner
+};
+BOOST_DESCRIBE_ENUM(ZtAdType, Interstitial, RewardedVideo, MediumRect, Banner)
+
+enum class AdvertisementType
+{
+    Banner,
+    Interstitial,
+    MediumRect,
+    Rewarded,
+    FastRewarded
+};
+BOOST_DESCRIBE_ENUM(AdvertisementType, Banner, Interstitial, MediumRect, Rewarded, FastRewarded)
+
+} // namespace Tessel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/routines/Routine.h"
+
+#include <exception>
+#include <string>
+
+namespace Tessel
+{
+
+class IFirebaseCore;
+
+/// Calls that are made before Firebase is ready wait for it. Each has started when it returns.
+class IFirebaseCrashlytics
+{
+public:
+    virtual ~IFirebaseCrashlytics() = default;
+
+    virtual bool IsReady() const = 0;
+    virtual Engine::RoutineHandle InitializeAsync(IFirebaseCore& core) = 0;
+    virtual Engine::RoutineHandle LogAsync(std::string message) = 0;
+    virtual Engine::RoutineHandle LogExceptionAsync(const std::exception& exception) = 0;
+    virtual Engine::RoutineHandle SetUserIdAsync(std::string identifier) = 0;
+    virtual Engine::RoutineHandle SetCustomKeyAsync(std::string key, std::string value) = 0;
+};
+
+} // namespace Tessel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/io/FileSystem.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace Canasta
+{
+
+/// Something that the user can put right: it is told in one line, with exit status 2.
+class UsageError : public std::runtime_error
+{
+public:
+    using runtime_error::runtime_error;
+};
+
+struct CommandLine
+{
+    static const char* const Usage;
+
+    std::string device = "tablet";
+    Engine::Path dataFolder;
+    std::optional<std::uint32_t> seed;
+    std::optional<Engine::Path> journal;
+    bool wantsHelp = false;
+
+    /// The first argument is the program's name. Throws UsageError.
+    static CommandLine Parse(const QStringList& arguments);
+};
+
+} // namespace Canasta

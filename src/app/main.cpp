@@ -1,0 +1,22 @@
+#include "app/CommandLine.h"
+#include "app/DesktopHost.h"
+
+#include <fmt/format.h>
+
+int main(int argc, char** argv)
+{
+    using namespace Canasta;
+    try
+    {
+        const CommandLine options = CommandLine::Parse(QStringList(argv, argv + argc));
+        if (!options.wantsHelp)
+            return RunOnDesktop(options, argv[0]);
+        fmt::print("{}", CommandLine::Usage);
+        return 0;
+    }
+    catch (const UsageError& error)
+    {
+        fmt::print(stderr, "canasta: {}\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+
+namespace Engine
+{
+
+struct VoiceSettings
+{
+    float gain = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool paused = false;
+
+    bool operator==(const VoiceSettings&) const = default;
+};
+
+/// One clip that is sounding. Destroying it stops the sound.
+class IVoice
+{
+public:
+    virtual ~IVoice() = default;
+    virtual void Apply(const VoiceSettings& settings) = 0;
+};
+
+/// The loudspeaker.
+class IAudioOutput
+{
+public:
+    virtual ~IAudioOutput() = default;
+
+    /// Null when the clip cannot be played.
+    virtual std::unique_ptr<IVoice> Play(const AudioClip& clip, const VoiceSettings& settings) = 0;
+    /// Opens the device anew, as after something else has had the sound to itself.
+    virtual void Reset() = 0;
+};
+
+/// Opens the system's sound device at the first sound, and stays silent when there is none.
+std::shared_ptr<IAudioOutput> CreateOpenAlOutput();
+
+} // namespace Engine

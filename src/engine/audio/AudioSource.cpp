@@ -1,0 +1,96 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/Runtime.h"
+#include "engine/time/FrameTime.h"
+
+#include <cmath>
+
+namespace Engine
+{
+namespace
+{
+
+IAudioOutput* Output()
+{
+    return Runtime::Current().GetEnvironment().audio.get();
+}
+
+} // namespace
+
+float AudioMixer::GetLevel(const std::string& group) const
+{
+    const auto found = _levels.find(group);
+    return found == _levels.end() ? 0 : found->second;
+}
+
+float AudioMixer::GetGain(const std::string& group) const
+{
+    const float level = GetLevel(group);
+    return level <= Silence ? 0 : std::pow(10.0f, level / 20);
+}
+
+AudioMixer& Mixer()
+{
+    return PerRun<AudioMixer>();
+}
+
+void ResetAudio()
+{
+    if (IAudioOutput* output = Output())
+        output->Reset();
+}
+
+void AudioSource::Play(float delaySeconds)
+{
+    std::erase_if(_sounds, [](const Sound& sound) { return !sound.fixedPitch; });
+    _paused = false;
+    if (Clip)
+        Voice(_sounds.emplace_back(Sound{.clip = Clip, .position = -delaySeconds}));
+}
+
+void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale)
+{
+    if (clip)
+        Voice(_sounds.emplace_back(Sound{.clip = clip, .volumeScale = volumeScale, .fixedPitch = Pitch}));
+}
+
+void AudioSource::Stop()
+{
+    _sounds.clear();
+    _paused = false;
+}
+
+void AudioSource::LateUpdate()
+{
+    // The device plays a little behind the frame loop, and the end of a clip must not be cut off.
+    constexpr float Latency = 0.1f;
+    std::erase_if(_sounds, [this](const Sound& sound) {
+        return !SettingsOf(sound).loop && sound.position >= sound.clip.GetLength() + Latency;
+    });
+
+    for (Sound& sound : _sounds)
+    {
+        if (!_paused)
+            sound.position += Time().Delta(TimeKind::Real) * (sound.begun ? SettingsOf(sound).pitch : 1);
+        Voice(sound);
+    }
+}
+
+VoiceSettings AudioSource::SettingsOf(const Sound& sound) const
+{
+    constexpr float LowestPitch = 0.05f;
+    return {.gain = Mute ? 0 : std::max(Volume * sound.volumeScale, 0.0f) * Mixer().GetGain(MixerGroup),
+            .pitch = std::max(sound.fixedPitch.value_or(Pitch), LowestPitch),
+            .loop = Loop && !sound.fixedPitch,
+            .paused = _paused};
+}
+
+void AudioSource::Voice(Sound& sound) const
+{
+    if (sound.voice)
+        sound.voice->Apply(SettingsOf(sound));
+    else if (sound.position >= 0 && !std::exchange(sound.begun, true) && Output())
+        sound.voice = Output()->Play(sound.clip, SettingsOf(sound));
+}
+
+} // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+/// The levels of named groups of sources, in decibels.
+class AudioMixer
+{
+public:
+    static constexpr float Silence = -80;
+
+    void SetLevel(const std::string& group, float decibels) { _levels[group] = decibels; }
+    float GetLevel(const std::string& group) const;
+    float GetGain(const std::string& group) const;
+
+private:
+    std::map<std::string, float> _levels;
+};
+
+AudioMixer& Mixer();
+void ResetAudio();
+
+/// Plays one clip that it controls, and any number of one-shots. It keeps its own time, so it behaves the same with
+/// no sound device. Changes to its settings are heard from the end of the frame.
+class AudioSource : public Component
+{
+public:
+    AudioClip Clip;
+    float Volume = 1;
+    float Pitch = 1;
+    bool Loop = false;
+    bool Mute = false;
+    std::string MixerGroup;
+
+    void Play(float delaySeconds = 0);
+    /// At the pitch that the source has now.
+    void PlayOneShot(const AudioClip& clip, float volumeScale = 1);
+    void Stop();
+    void SetPaused(bool paused) { _paused = paused; }
+    bool IsPlaying() const { return !_sounds.empty() && !_paused; }
+
+protected:
+    void LateUpdate() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    struct Sound
+    {
+        AudioClip clip;
+        float volumeScale = 1;
+        /// Set for a one-shot.
+        std::optional<float> fixedPitch;
+        /// Negative while it is delayed.
+        float position = 0;
+        bool begun = false;
+        std::unique_ptr<IVoice> voice;
+    };
+
+    VoiceSettings SettingsOf(const Sound& sound) const;
+    void Voice(Sound& sound) const;
+
+    std::vector<Sound> _sounds;
+    bool _paused = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,115 @@
+#include "engine/audio/AudioOutput.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <map>
+
+namespace Engine
+{
+namespace
+{
+
+class OpenAlVoice final : public IVoice
+{
+public:
+    OpenAlVoice(ALuint source, ALuint buffer) : _source(source)
+    {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    }
+    OpenAlVoice(const OpenAlVoice&) = delete;
+    ~OpenAlVoice() override { alDeleteSources(1, &_source); }
+
+    void Apply(const VoiceSettings& settings) override
+    {
+        alSourcef(_source, AL_GAIN, settings.gain);
+        alSourcef(_source, AL_PITCH, settings.pitch);
+        alSourcei(_source, AL_LOOPING, settings.loop);
+        if (std::exchange(_paused, settings.paused) != settings.paused)
+            settings.paused ? alSourcePause(_source) : alSourcePlay(_source);
+    }
+
+private:
+    ALuint _source;
+    bool _paused = true;
+};
+
+class OpenAlOutput final : public IAudioOutput
+{
+public:
+    ~OpenAlOutput() override
+    {
+        if (_context)
+        {
+            for (const auto& [path, buffer] : _buffers)
+                alDeleteBuffers(1, &buffer);
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(_context);
+        }
+        if (_device)
+            alcCloseDevice(_device);
+    }
+
+    std::unique_ptr<IVoice> Play(const AudioClip& clip, const VoiceSettings& settings) override
+    {
+        if (clip.GetSamples().values.empty() || !Open())
+            return nullptr;
+
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (!alIsSource(source))
+            return nullptr;
+        auto voice = std::make_unique<OpenAlVoice>(source, BufferOf(clip));
+        voice->Apply(settings);
+        return voice;
+    }
+
+    void Reset() override
+    {
+        _triedToOpen = _context != nullptr;
+        if (_context)
+            if (const auto reset =
+                    reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(_device, "alcResetDeviceSOFT")))
+                reset(_device, nullptr);
+    }
+
+private:
+    bool Open()
+    {
+        if (!std::exchange(_triedToOpen, true))
+        {
+            _device = _device ? _device : alcOpenDevice(nullptr);
+            _context = _device ? alcCreateContext(_device, nullptr) : nullptr;
+            alcMakeContextCurrent(_context);
+        }
+        return _context != nullptr;
+    }
+
+    ALuint BufferOf(const AudioClip& clip)
+    {
+        const auto [entry, isNew] = _buffers.try_emplace(clip.GetPath());
+        if (isNew)
+        {
+            const auto& [rate, values] = clip.GetSamples();
+            alGenBuffers(1, &entry->second);
+            alBufferData(entry->second, AL_FORMAT_MONO16, values.data(), static_cast<ALsizei>(values.size() * 2), rate);
+        }
+        return entry->second;
+    }
+
+    bool _triedToOpen = false;
+    ALCdevice* _device = nullptr;
+    ALCcontext* _context = nullptr;
+    std::map<std::string, ALuint> _buffers;
+};
+
+} // namespace
+
+std::shared_ptr<IAudioOutput> CreateOpenAlOutput()
+{
+    return std::make_shared<OpenAlOutput>();
+}
+
+} // namespace Engine

@@ -1,0 +1,121 @@
+#include "engine/io/MemoryFileSystem.h"
+
+namespace Engine
+{
+namespace
+{
+
+constexpr std::string_view DiskFull = "No space left on device";
+constexpr std::string_view NoSuchFile = "No such file";
+
+} // namespace
+
+bool MemoryFileSystem::Exists(const Path& file) const
+{
+    const std::scoped_lock lock(_mutex);
+    return _files.contains(file);
+}
+
+Bytes MemoryFileSystem::Read(const Path& file) const
+{
+    const std::scoped_lock lock(_mutex);
+    const auto found = _files.find(file);
+    if (found == _files.end())
+        throw FileError(NoSuchFile, file);
+    return found->second.content;
+}
+
+std::vector<Path> MemoryFileSystem::List(const Path& folder) const
+{
+    const std::scoped_lock lock(_mutex);
+    std::vector<Path> files;
+    for (const auto& [path, file] : _files)
+        if (path.parent_path() == folder)
+            files.push_back(path);
+    return files;
+}
+
+void MemoryFileSystem::Write(const Path& file, std::string_view content)
+{
+    AddTo(file, content, true);
+}
+
+void MemoryFileSystem::Append(const Path& file, std::string_view content)
+{
+    AddTo(file, content, false);
+}
+
+void MemoryFileSystem::Sync(const Path& file)
+{
+    const std::scoped_lock lock(_mutex);
+    if (!BeginOperation())
+        throw FileError(DiskFull, file);
+    Existing(file).synced = true;
+}
+
+void MemoryFileSystem::Rename(const Path& from, const Path& to)
+{
+    const std::scoped_lock lock(_mutex);
+    if (!BeginOperation())
+        throw FileError(DiskFull, from);
+    File moved = std::move(Existing(from));
+    _files.erase(from);
+    _files[to] = std::move(moved);
+}
+
+void MemoryFileSystem::Remove(const Path& file)
+{
+    const std::scoped_lock lock(_mutex);
+    if (!BeginOperation())
+        throw FileError(DiskFull, file);
+    _files.erase(file);
+}
+
+void MemoryFileSystem::FailAt(int operation, int count)
+{
+    _failFrom = operation;
+    _failCount = count;
+}
+
+void MemoryFileSystem::Reboot()
+{
+    const std::scoped_lock lock(_mutex);
+    if (_atPowerCut)
+        _files = *std::exchange(_atPowerCut, std::nullopt);
+    for (auto& [path, file] : _files)
+        if (!std::exchange(file.synced, true))
+            file.content.resize(file.content.size() / 2);
+    _cutAt = -1;
+    _failCount = 0;
+}
+
+bool MemoryFileSystem::BeginOperation()
+{
+    const int operation = _operations++;
+    if (operation == _cutAt)
+        _atPowerCut = _files;
+    return operation < _failFrom || operation - _failFrom >= _failCount;
+}
+
+MemoryFileSystem::File& MemoryFileSystem::Existing(const Path& file)
+{
+    const auto found = _files.find(file);
+    if (found == _files.end())
+        throw FileError(NoSuchFile, file);
+    return found->second;
+}
+
+void MemoryFileSystem::AddTo(const Path& path, std::string_view content, bool truncate)
+{
+    const std::scoped_lock lock(_mutex);
+    const bool succeeds = BeginOperation();
+    File& file = _files[path];
+    if (truncate)
+        file.content.clear();
+    file.content += succeeds ? content : content.substr(0, content.size() / 2);
+    file.synced = false;
+    if (!succeeds)
+        throw FileError(DiskFull, path);
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/io/FileSystem.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace Engine
+{
+
+/// A disk in memory, which can fill up or lose its power at a chosen operation.
+/// The operations that change the disk are numbered from 0.
+class MemoryFileSystem final : public IFileSystem
+{
+public:
+    bool Exists(const Path& file) const override;
+    Bytes Read(const Path& file) const override;
+    std::vector<Path> List(const Path& folder) const override;
+    void Write(const Path& file, std::string_view content) override;
+    void Append(const Path& file, std::string_view content) override;
+    void Sync(const Path& file) override;
+    void Rename(const Path& from, const Path& to) override;
+    void Remove(const Path& file) override;
+
+    int CountOperations() const { return _operations; }
+
+    /// Makes `count` operations fail, from this one on. A write that fails leaves half of its content.
+    void FailAt(int operation, int count = 1);
+
+    /// Cuts the power just before this operation. The app does not notice, but Reboot forgets all that it did since.
+    void CutPowerAt(int operation) { _cutAt = operation; }
+    bool HasLostPower() const { return _atPowerCut.has_value(); }
+    /// Brings back the disk as the power cut left it, or as one now would: unsynced files are cut in half.
+    void Reboot();
+
+private:
+    struct File
+    {
+        Bytes content;
+        bool synced = false;
+    };
+    using Image = std::map<Path, File>;
+
+    /// Counts an operation, and tells whether it is to succeed.
+    bool BeginOperation();
+    File& Existing(const Path& file);
+    void AddTo(const Path& file, std::string_view content, bool truncate);
+
+    mutable std::mutex _mutex;
+    Image _files;
+    std::optional<Image> _atPowerCut;
+    int _operations = 0;
+    int _cutAt = -1;
+    int _failFrom = 0;
+    int _failCount = 0;
+};
+
+} // namespace Engine

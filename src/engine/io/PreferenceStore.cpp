@@ -1,0 +1,115 @@
+#include "engine/io/PreferenceStore.h"
+
+#include "engine/Runtime.h"
+#include "engine/core/Logger.h"
+#include "engine/io/FileSystem.h"
+#include "engine/text/Json.h"
+
+#include <fmt/format.h>
+
+namespace Engine
+{
+namespace
+{
+
+Path StoreFile()
+{
+    return DataFolder() / "preferences.json";
+}
+
+void SetAside(const Path& file)
+{
+    for (int number = 1;; ++number)
+        if (const Path name = DataFolder() / fmt::format("preferences.unreadable-{}.json", number);
+            !Files().Exists(name))
+            return Files().Rename(file, name);
+}
+
+template <class T>
+T ValueOr(const auto& values, const std::string& key, const T& fallback)
+{
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore()
+{
+    try
+    {
+        if (Files().Exists(StoreFile()))
+            Load();
+    }
+    catch (const std::exception& error)
+    {
+        _values.clear();
+        Log().Write(LogLevel::Error, fmt::format("The preferences cannot be read and are set aside: {}", error.what()));
+        Guarded([] { SetAside(StoreFile()); });
+    }
+}
+
+void PreferenceStore::Load()
+{
+    const Json stored = ParseJson(Files().Read(StoreFile()));
+    if (!stored.is_object())
+        throw JsonError("Expected an object");
+    for (const auto& [key, value] : stored.items())
+        _values[key] = value.is_string() ? Value(value.get<std::string>()) : Value(FromJson<int>(value));
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const
+{
+    return ValueOr(_values, key, fallback);
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const
+{
+    return ValueOr(_values, key, fallback);
+}
+
+void PreferenceStore::Set(const std::string& key, Value value)
+{
+    const auto [entry, isNew] = _values.try_emplace(key);
+    _changed |= isNew || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key)
+{
+    _changed |= _values.erase(key) > 0;
+}
+
+void PreferenceStore::DeleteAll()
+{
+    _changed |= !_values.empty();
+    _values.clear();
+}
+
+bool PreferenceStore::Save()
+{
+    if (!_changed)
+        return true;
+
+    Json stored = Json::object();
+    for (const auto& [key, value] : _values)
+        stored[key] = std::visit([](const auto& content) { return Json(content); }, value);
+    try
+    {
+        Files().Replace(StoreFile(), PrintJson(stored, true));
+        _changed = false;
+    }
+    catch (const FileError& error)
+    {
+        Log().Write(LogLevel::Error, fmt::format("The preferences could not be written: {}", error.what()));
+    }
+    return !_changed;
+}
+
+PreferenceStore& Prefs()
+{
+    return PerRun<PreferenceStore>();
+}
+
+} // namespace Engine

@@ -1,0 +1,202 @@
+#include "engine/qt/DeviceWindow.h"
+
+#include "engine/qt/Convert.h"
+#include "engine/qt/StageItem.h"
+#include "engine/stage/Input.h"
+#include "engine/time/FrameTime.h"
+
+#include <QClipboard>
+#include <QFont>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QQmlComponent>
+#include <QQmlProperty>
+#include <QScreen>
+
+namespace Engine
+{
+namespace
+{
+
+struct WindowSlot
+{
+    std::unique_ptr<DeviceWindow> window;
+};
+
+QSizeF ScreenSizeInDp()
+{
+    return QSizeF(Screen().width, Screen().height) / Screen().PixelsPerDp();
+}
+
+} // namespace
+
+DeviceWindow& DeviceWindow::Open()
+{
+    auto& window = PerRun<WindowSlot>().window;
+    if (!window)
+        window = std::make_unique<DeviceWindow>();
+    return *window;
+}
+
+DeviceWindow* DeviceWindow::Current()
+{
+    return PerRun<WindowSlot>().window.get();
+}
+
+DeviceWindow::DeviceWindow() : _stage(std::make_unique<StageItem>())
+{
+    setTitle(ToQt(Build().productName));
+    setColor(Qt::black);
+    _qml.addImportPath("qrc:/qml");
+
+    _stage->setParentItem(contentItem());
+    _screen.reset(Instantiate("engine/qt/DeviceScreen.qml", {}));
+    _screen->setParentItem(contentItem());
+    resize(ScreenSizeInDp().toSize());
+    FitScreen();
+
+    Runtime& runtime = Runtime::Current();
+    runtime.OnFrameEnded.Subscribe(*this, &DeviceWindow::MirrorFrame);
+    runtime.OnCopyToClipboard.Subscribe(
+        *this, [](const std::string& text) { QGuiApplication::clipboard()->setText(ToQt(text)); });
+}
+
+DeviceWindow::~DeviceWindow()
+{
+    // Closing reports a loss of focus, and by now there is nobody left to tell.
+    disconnect(this, nullptr, &_frameTimer, nullptr);
+}
+
+void DeviceWindow::Run()
+{
+    constexpr double LargestShareOfDesktop = 0.92;
+    const QSizeF room = QSizeF(screen()->availableSize()) * LargestShareOfDesktop;
+    const QSizeF natural = ScreenSizeInDp();
+    resize(natural.scaled(room.boundedTo(natural), Qt::KeepAspectRatio).toSize());
+    setMinimumSize(size() / 4);
+
+    Runtime& runtime = Runtime::Current();
+    connect(this, &QWindow::activeChanged, &_frameTimer, [&] { runtime.SetFocused(isActive()); });
+    connect(this, &QWindow::windowStateChanged, &_frameTimer,
+            [&](Qt::WindowState state) { runtime.SetPaused(state == Qt::WindowMinimized); });
+    connect(&_frameTimer, &QTimer::timeout, &_frameTimer, [&] {
+        if (!runtime.IsPaused())
+            runtime.Step();
+        if (const int interval = 1000 / std::max(Time().TargetFrameRate, 1); interval != _frameTimer.interval())
+            _frameTimer.setInterval(interval);
+    });
+    _frameTimer.setTimerType(Qt::PreciseTimer);
+    _frameTimer.start(0);
+    show();
+}
+
+QQuickItem* DeviceWindow::CreateView(const std::string& file, QObject& panel)
+{
+    QQmlEngine::setObjectOwnership(&panel, QQmlEngine::CppOwnership);
+    QQuickItem* item = Instantiate(file, {{"panel", QVariant::fromValue(&panel)},
+                                          {"parent", QVariant::fromValue(_screen.get())},
+                                          {"width", _screen->width()},
+                                          {"height", _screen->height()}});
+    item->setParent(_screen.get());
+    QQmlProperty::write(item, "anchors.fill", QVariant::fromValue(_screen.get()));
+    return item;
+}
+
+void DeviceWindow::BringToFront(QQuickItem& view, UiLayer layer)
+{
+    constexpr double LayerDepth = 1e10;
+    view.setZ(static_cast<int>(layer) * LayerDepth + ++_viewsRaised);
+}
+
+void DeviceWindow::resizeEvent(QResizeEvent* event)
+{
+    QQuickWindow::resizeEvent(event);
+    FitScreen();
+}
+
+void DeviceWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool isBack = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    if (!isBack)
+        QQuickWindow::keyPressEvent(event);
+    if (event->isAutoRepeat())
+        return;
+
+    if (isBack)
+        Input().PushKey(Key::Back);
+    else if (event->key() == Qt::Key_D && !event->isAccepted())
+        Input().PushKey(Key::D);
+}
+
+QQuickItem* DeviceWindow::Instantiate(const std::string& file, const QVariantMap& properties)
+{
+    auto& component = _components[file];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(&_qml, QUrl(ToQt("qrc:/qml/" + file)));
+
+    auto* item =
+        component->isReady() ? qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties)) : nullptr;
+    if (!item)
+    {
+        qWarning().noquote() << component->errorString();
+        throw std::runtime_error(file + " does not load as an Item: " + component->errorString().toStdString());
+    }
+    return item;
+}
+
+void DeviceWindow::FitScreen()
+{
+    const QSizeF natural = ScreenSizeInDp();
+    const QSizeF fitted = natural.scaled(size(), Qt::KeepAspectRatio);
+    const QPointF corner = QPointF(width() - fitted.width(), height() - fitted.height()).toPoint() / 2;
+    const double scale = fitted.width() / natural.width();
+
+    auto* display = _screen->property("display").value<QObject*>();
+    display->setProperty("width", natural.width());
+    display->setProperty("height", natural.height());
+    display->setProperty("safeArea", ScreenToUi(Screen().safeArea));
+    display->setProperty("pixelRatio", scale * effectiveDevicePixelRatio());
+    _fittedSafeArea = Screen().safeArea;
+
+    QVariantList cutouts;
+    for (const Rect& cutout : Screen().cutouts)
+        cutouts.append(ScreenToUi(cutout));
+    _screen->setProperty("cutouts", cutouts);
+    _screen->setPosition(corner);
+    _screen->setScale(scale);
+
+    _stage->setPosition(corner);
+    _stage->setSize(fitted);
+    _stage->update();
+}
+
+void DeviceWindow::MirrorFrame()
+{
+    if (_fittedSafeArea != Screen().safeArea)
+        FitScreen();
+    _stage->UpdateIfChanged();
+
+    if (_overlay == Overlay().GetBoxes())
+        return;
+    _overlay = Overlay().GetBoxes();
+    QVariantList boxes;
+    const float density = Screen().PixelsPerDp();
+    for (const auto& [area, color] : _overlay)
+    {
+        const QRectF inDp(QPointF(area.x, area.y) / density, QSizeF(area.width, area.height) / density);
+        boxes.append(QVariantMap{{"area", inDp.normalized()}, {"color", ToQt(color)}});
+    }
+    _screen->setProperty("overlayBoxes", boxes);
+}
+
+void PrepareQt()
+{
+    QGuiApplication::setFont(QFont("Inter"));
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // The table is read while it is drawn, so drawing stays on the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+} // namespace Engine

@@ -1,0 +1,131 @@
+#include "engine/qt/PictureCache.h"
+
+#include "engine/core/Logger.h"
+#include "engine/io/Resources.h"
+#include "engine/qt/Convert.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+#include <fmt/format.h>
+
+namespace Engine
+{
+namespace
+{
+
+std::string KeyOf(const Sprite& sprite)
+{
+    return sprite.texture ? fmt::format("{}", fmt::ptr(sprite.texture)) : sprite.picture;
+}
+
+std::string KeyOf(const Label& label)
+{
+    return fmt::format("{}|{} {} {} {} {} {} {}", label.text, label.box.x, label.box.y, label.fontSize,
+                       label.fontWeight, ToQt(label.color).rgba(), ToQt(label.background).rgba(), label.cornerRadius);
+}
+
+void Paint(QPainter& painter, const QRectF& area, const Sprite& sprite)
+{
+    const std::optional<Bytes> encoded = sprite.texture ? sprite.texture->EncodePng() : Resources::Load(sprite.picture);
+    if (!encoded)
+        Log().Write(LogLevel::Error, "There is no picture " + sprite.picture);
+    else if (sprite.picture.ends_with(".svg"))
+        QSvgRenderer(QByteArray::fromStdString(*encoded)).render(&painter, area);
+    else
+        painter.drawImage(area, QImage::fromData(QByteArrayView(*encoded)));
+}
+
+void Paint(QPainter& painter, const QRectF& area, const Label& label)
+{
+    const double pixelsPerUnit = area.height() / label.box.y;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQt(label.background));
+    painter.drawRoundedRect(area, label.cornerRadius * pixelsPerUnit, label.cornerRadius * pixelsPerUnit);
+
+    constexpr double LargestShareOfWidth = 0.92;
+    const QString text = ToQt(label.text);
+    const double wantedSize = std::max(label.fontSize * pixelsPerUnit, 1.0);
+    QFont font;
+    font.setWeight(static_cast<QFont::Weight>(label.fontWeight));
+    font.setPixelSize(qRound(wantedSize));
+    const double fit = area.width() * LargestShareOfWidth / std::max(QFontMetricsF(font).horizontalAdvance(text), 1.0);
+    if (fit < 1)
+        font.setPixelSize(std::max(static_cast<int>(wantedSize * fit), 1));
+
+    painter.setFont(font);
+    painter.setPen(ToQt(label.color));
+    painter.drawText(area, Qt::AlignCenter, text);
+}
+
+void Multiply(QImage& image, Color tint)
+{
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb)))
+        pixel = qRgba(qRound(qRed(pixel) * tint.r * tint.a), qRound(qGreen(pixel) * tint.g * tint.a),
+                      qRound(qBlue(pixel) * tint.b * tint.a), qRound(qAlpha(pixel) * tint.a));
+}
+
+bool IsOpaque(const QImage& image)
+{
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
+    return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+} // namespace
+
+QImage Rasterise(const Renderer::Content& content, Color tint, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        std::visit([&](const auto& drawn) { Paint(painter, image.rect(), drawn); }, content);
+    }
+    if (tint != Color())
+        Multiply(image, tint);
+    // An opaque picture is copied instead of blended, which matters for the felt.
+    if (IsOpaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize)
+{
+    const Renderer::Content& content = renderer.GetContent();
+    const std::string key = std::visit([](const auto& drawn) { return KeyOf(drawn); }, content);
+    std::vector<Picture>& sizes = _pictures[fmt::format("{}#{}", key, ToQt(renderer.GetTint()).rgba())];
+
+    const auto distance = [&](const Picture& picture) {
+        const QSize difference = picture.texture->textureSize() - size;
+        return std::abs(difference.width()) + std::abs(difference.height());
+    };
+    auto nearest = std::ranges::min_element(sizes, {}, distance);
+    if (nearest == sizes.end() || (!anySize && distance(*nearest) > 0))
+    {
+        const auto* sprite = std::get_if<Sprite>(&content);
+        std::unique_ptr<QSGTexture> texture(
+            _window.createTextureFromImage(Rasterise(content, renderer.GetTint(), size)));
+        nearest = sizes.insert(sizes.end(), Picture{std::move(texture), sprite ? sprite->texture : nullptr});
+        _pixelsSinceSweep += size.width() * size.height();
+    }
+    nearest->lastDrawing = _drawing;
+    return nearest->texture.get();
+}
+
+void PictureCache::EndDrawing()
+{
+    constexpr int ScreensBetweenSweeps = 3;
+    const QSize window = _window.size() * _window.effectiveDevicePixelRatio();
+    if (_pixelsSinceSweep > std::int64_t{ScreensBetweenSweeps} * window.width() * window.height())
+    {
+        _pixelsSinceSweep = 0;
+        for (auto& [key, sizes] : _pictures)
+            std::erase_if(sizes, [this](const Picture& picture) { return picture.lastDrawing != _drawing; });
+        std::erase_if(_pictures, [](const auto& entry) { return entry.second.empty(); });
+    }
+    ++_drawing;
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/stage/Renderer.h"
+
+#include <QImage>
+#include <QSGTexture>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QQuickWindow;
+
+namespace Engine
+{
+
+/// What a renderer shows, as pixels of the given size.
+QImage Rasterise(const Renderer::Content& content, Color tint, QSize size);
+
+/// The table's pictures, rasterised on first use at their size on screen.
+class PictureCache
+{
+public:
+    explicit PictureCache(QQuickWindow& window) : _window(window) {}
+
+    /// With `anySize`, a picture that is already there in another size will do, as it does while a card grows.
+    QSGTexture* Get(const Renderer& renderer, QSize size, bool anySize);
+    /// When the cache has grown too large, forgets what was not asked for since the last call.
+    void EndDrawing();
+
+private:
+    struct Picture
+    {
+        std::unique_ptr<QSGTexture> texture;
+        /// Keeps a texture's address, which is its key, from being used again.
+        std::shared_ptr<const Texture> source;
+        std::uint64_t lastDrawing = 0;
+    };
+
+    QQuickWindow& _window;
+    std::map<std::string, std::vector<Picture>> _pictures;
+    std::uint64_t _drawing = 0;
+    std::int64_t _pixelsSinceSweep = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,166 @@
+#include "engine/qt/StageItem.h"
+
+#include "engine/qt/PictureCache.h"
+#include "engine/scene/World.h"
+#include "engine/stage/Camera.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <unordered_map>
+
+namespace Engine
+{
+namespace
+{
+
+/// One picture on the screen. It touches the scene graph only for what has changed.
+class PictureNode final : public QSGOpacityNode
+{
+public:
+    explicit PictureNode(QQuickWindow& window) : _image(window.createImageNode())
+    {
+        _image->setFiltering(QSGTexture::Linear);
+        _transform.setFlag(OwnedByParent, false);
+        _transform.appendChildNode(_image);
+        appendChildNode(&_transform);
+    }
+
+    void Show(QSGTexture* texture, const QRectF& area, const QMatrix4x4& matrix, float opacity)
+    {
+        if (_image->texture() != texture)
+        {
+            _image->setTexture(texture);
+            _image->setSourceRect(QRectF({}, texture->textureSize()));
+        }
+        if (_image->rect() != area)
+            _image->setRect(area);
+        if (_transform.matrix() != matrix)
+            _transform.setMatrix(matrix);
+        setOpacity(opacity);
+    }
+
+private:
+    QSGTransformNode _transform;
+    QSGImageNode* _image;
+};
+
+/// The whole table, drawn in pixels of the monitor.
+class StageNode final : public QSGTransformNode
+{
+public:
+    explicit StageNode(QQuickWindow& window) : _window(window), _cache(window) {}
+    ~StageNode() override { _nodes.clear(); }
+
+    /// Tells whether a picture of another size had to stand in for one that is still growing or shrinking.
+    bool Draw(QSizeF itemSize)
+    {
+        const double ratio = _window.effectiveDevicePixelRatio();
+        if (const QMatrix4x4 toItem(QTransform::fromScale(1 / ratio, 1 / ratio)); matrix() != toItem)
+            setMatrix(toItem);
+        _centre = QPointF(itemSize.width(), itemSize.height()) * ratio / 2;
+        _pixelsPerUnit = static_cast<float>(_centre.y()) / MainCamera().GetHalfHeight();
+        _drewStandIns = false;
+
+        std::vector<Renderer*> renderers = Scenes().FindAll<Renderer>();
+        std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->IsVisible(); });
+        std::ranges::stable_sort(renderers, {}, &Renderer::GetSortingOrder);
+
+        _nodes.resize(renderers.size());
+        const auto previousSizes = std::exchange(_sizes, {});
+        for (std::size_t i = 0; i < renderers.size(); ++i)
+        {
+            const bool isNew = !_nodes[i];
+            if (isNew)
+                _nodes[i] = std::make_unique<PictureNode>(_window);
+            const auto previous = previousSizes.find(renderers[i]);
+            Place(*renderers[i], *_nodes[i], previous == previousSizes.end() ? QSize() : previous->second);
+            if (isNew)
+                appendChildNode(_nodes[i].get());
+        }
+        _cache.EndDrawing();
+        return _drewStandIns;
+    }
+
+private:
+    void Place(const Renderer& renderer, PictureNode& node, QSize previousSize)
+    {
+        constexpr int LargestSide = 4096;
+        const Pose pose = renderer.GetObject().GetWorldPose();
+        const Rect bounds = renderer.GetBounds();
+        const Vec2 scale = Vec2{std::abs(pose.scale.x), std::abs(pose.scale.y)} * _pixelsPerUnit;
+        const QSizeF size(bounds.width * scale.x, bounds.height * scale.y);
+        const QSize pixels = size.toSize().expandedTo({1, 1}).boundedTo({LargestSide, LargestSide});
+
+        _sizes[&renderer] = pixels;
+        QSGTexture* texture = _cache.Get(renderer, pixels, previousSize.isValid() && previousSize != pixels);
+        _drewStandIns |= texture->textureSize() != pixels;
+
+        const QPointF origin = _centre + QPointF(pose.position.x, -pose.position.y) * _pixelsPerUnit;
+        const QPointF corner(bounds.x * scale.x, -bounds.Top() * scale.y);
+        const Vec2 squeeze =
+            Pose{{}, pose.rotation, {std::copysign(1.0f, pose.scale.x), std::copysign(1.0f, pose.scale.y)}}
+                .ProjectedScale();
+        QTransform transform;
+        if (pose.rotation.z == 0 && squeeze == Vec2{1, 1})
+        {
+            // An upright picture lies on whole pixels, so it stays sharp.
+            const QPoint snapped = (origin + corner).toPoint();
+            transform.translate(snapped.x(), snapped.y());
+        }
+        else
+        {
+            transform.translate(origin.x(), origin.y()).rotate(-pose.rotation.z).scale(squeeze.x, squeeze.y);
+            transform.translate(corner.x(), corner.y());
+        }
+        node.Show(texture, QRectF({}, size.toSize()), QMatrix4x4(transform), renderer.GetOpacity());
+    }
+
+    QQuickWindow& _window;
+    PictureCache _cache;
+    std::vector<std::unique_ptr<PictureNode>> _nodes;
+    std::unordered_map<const Renderer*, QSize> _sizes;
+    QPointF _centre;
+    float _pixelsPerUnit = 1;
+    bool _drewStandIns = false;
+};
+
+} // namespace
+
+StageItem::StageItem()
+{
+    setObjectName("stage");
+    setFlag(ItemHasContents);
+    setClip(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void StageItem::UpdateIfChanged()
+{
+    if (std::exchange(_drawnRevision, Scenes().Revision()) != Scenes().Revision() ||
+        std::exchange(_drewStandIns, false))
+        update();
+}
+
+QSGNode* StageItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
+{
+    // The scene graph owns the node that it is given.
+    auto* node = previous ? static_cast<StageNode*>(previous) : std::make_unique<StageNode>(*window()).release();
+    Guarded([&] { _drewStandIns = node->Draw(size()); });
+    return node;
+}
+
+void StageItem::mouseUngrabEvent()
+{
+    if (_pressed)
+        Forward(PointerAction::Cancel, {});
+}
+
+void StageItem::Forward(PointerAction action, QPointF position)
+{
+    _pressed = action == PointerAction::Press || action == PointerAction::Move;
+    const Vec2 fraction{static_cast<float>(position.x() / width()), static_cast<float>(1 - position.y() / height())};
+    Input().PushPointer(action, fraction * Screen().Size());
+}
+
+} // namespace Engine

@@ -1,0 +1,68 @@
+#include "engine/text/Json.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace Engine
+{
+
+Json ParseJson(std::string_view text)
+{
+    // Copying and printing recurse, so a hostile text must not choose the depth.
+    constexpr int MaxDepth = 64;
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > MaxDepth)
+            throw JsonError("The JSON is nested too deeply.");
+        return true;
+    };
+
+    try
+    {
+        return Json::parse(text, limitDepth);
+    }
+    catch (const Json::exception& error)
+    {
+        throw JsonError(error.what());
+    }
+}
+
+std::string PrintJson(const Json& json, bool pretty)
+{
+    return json.dump(pretty ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json JsonConverter<DateTime>::Write(DateTime value)
+{
+    return ToIsoText(value);
+}
+
+void JsonConverter<DateTime>::Read(const Json& json, DateTime& value)
+{
+    const auto parsed = json.is_string() ? ParseIsoText(json.get_ref<const std::string&>()) : std::nullopt;
+    Detail::Expect(parsed.has_value(), "a date", json);
+    value = *parsed;
+}
+
+void Detail::Expect(bool holds, const char* expected, const Json& found)
+{
+    if (!holds)
+        throw JsonError(fmt::format("Expected {} but found {:.60}", expected, PrintJson(found)));
+}
+
+std::int64_t Detail::ReadInteger(const Json& json, std::int64_t min, std::uint64_t max)
+{
+    constexpr double LargestExactDouble = 9007199254740992.0;
+    const auto isWhole = [](double number) {
+        return std::abs(number) <= LargestExactDouble && number == std::trunc(number);
+    };
+    Expect(json.is_number_integer() || (json.is_number_float() && isWhole(json.get<double>())), "a whole number", json);
+
+    const auto number = json.get<std::int64_t>();
+    const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= max
+                                                : number >= min && std::cmp_less_equal(number, max);
+    Expect(fits, "a number in range", json);
+    return number;
+}
+
+} // namespace Engine

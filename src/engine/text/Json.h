@@ -1,0 +1,267 @@
+// The one mapping between records and JSON.
+//
+// A record is a struct that BOOST_DESCRIBE_STRUCT describes. It is written as an object whose keys are its members'
+// names. In reading, a missing member keeps its default, an unknown one is ignored, and a value of the wrong type
+// throws JsonError. Null is the absent optional, and the empty text, list, map or record.
+//
+// A record whose keys differ from its members' names declares `static std::string JsonKey(std::string member)`.
+// A type with a form of its own specialises JsonConverter.
+#pragma once
+
+#include "engine/text/Names.h"
+#include "engine/text/Text.h"
+#include "engine/time/DateTime.h"
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Engine
+{
+
+using Json = nlohmann::ordered_json;
+
+class JsonError : public std::runtime_error
+{
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Specialise with `static Json Write(const T&)` and `static void Read(const Json&, T&)`.
+template <class T>
+struct JsonConverter;
+
+template <>
+struct JsonConverter<DateTime>
+{
+    static Json Write(DateTime value);
+    static void Read(const Json& json, DateTime& value);
+};
+
+/// How enumerations are written. Reading accepts both.
+enum class EnumStyle
+{
+    Names,
+    Numbers
+};
+
+/// Throws JsonError for a text that is not JSON or is nested absurdly deep.
+Json ParseJson(std::string_view text);
+std::string PrintJson(const Json& json, bool pretty = false);
+
+template <class T>
+Json ToJson(const T& value, EnumStyle enums = EnumStyle::Names);
+template <class T>
+void ReadJson(const Json& json, T& value);
+
+namespace Detail
+{
+
+template <class T>
+constexpr bool HasConverter = requires
+{
+    JsonConverter<T>::Write;
+};
+template <class T>
+constexpr bool IsOptional = false;
+template <class T>
+constexpr bool IsOptional<std::optional<T>> = true;
+template <class T>
+constexpr bool IsMap = requires
+{
+    typename T::mapped_type;
+};
+template <class T>
+constexpr bool HasOwnKeys = requires
+{
+    T::JsonKey("");
+};
+
+void Expect(bool holds, const char* expected, const Json& found);
+std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max);
+
+template <class Record, class Visitor>
+void ForEachMember(Record& record, Visitor visit)
+{
+    namespace describe = boost::describe;
+    using Plain = std::remove_const_t<Record>;
+    using Members = describe::describe_members<Plain, describe::mod_any_access | describe::mod_inherited>;
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        if constexpr (HasOwnKeys<Plain>)
+            visit(Plain::JsonKey(member.name), record.*member.pointer);
+        else
+            visit(std::string(member.name), record.*member.pointer);
+    });
+}
+
+template <class Key>
+std::string WriteKey(const Key& key)
+{
+    if constexpr (std::is_enum_v<Key>)
+        return EnumName(key);
+    else if constexpr (std::is_integral_v<Key>)
+        return std::to_string(key);
+    else
+        return key;
+}
+
+template <class Key>
+Key ReadKey(const std::string& text)
+{
+    const std::optional<std::int64_t> number = ParseInteger<std::int64_t>(text);
+    Key key{};
+    ReadJson(number && std::is_scalar_v<Key> ? Json(*number) : Json(text), key);
+    return key;
+}
+
+template <class Enum>
+void ReadEnum(const Json& json, Enum& value)
+{
+    if (json.is_string())
+    {
+        const std::optional<Enum> named = ParseEnum<Enum>(json.get_ref<const std::string&>());
+        Expect(named.has_value(), "the name of a value", json);
+        value = *named;
+        return;
+    }
+    std::underlying_type_t<Enum> number{};
+    ReadJson(json, number);
+    value = static_cast<Enum>(number);
+}
+
+template <class Map>
+void ReadMap(const Json& json, Map& map)
+{
+    Expect(json.is_object(), "an object", json);
+    map.clear();
+    for (auto entry = json.begin(); entry != json.end(); ++entry)
+        ReadJson(*entry, map[ReadKey<std::remove_const_t<typename Map::key_type>>(entry.key())]);
+}
+
+template <class List>
+void ReadList(const Json& json, List& list)
+{
+    Expect(json.is_array(), "an array", json);
+    list.clear();
+    for (const Json& item : json)
+    {
+        typename List::value_type element{};
+        ReadJson(item, element);
+        list.insert(list.end(), std::move(element));
+    }
+}
+
+template <class Record>
+void ReadRecord(const Json& json, Record& record)
+{
+    Expect(json.is_object(), "an object", json);
+    ForEachMember(record, [&](const std::string& key, auto& member) {
+        if (const auto found = json.find(key); found != json.end())
+            ReadJson(*found, member);
+    });
+}
+
+} // namespace Detail
+
+template <class T>
+Json ToJson(const T& value, EnumStyle enums)
+{
+    if constexpr (Detail::HasConverter<T>)
+        return JsonConverter<T>::Write(value);
+    else if constexpr (std::is_enum_v<T>)
+        return enums == EnumStyle::Names ? Json(EnumName(value)) : Json(static_cast<std::int64_t>(value));
+    else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, Json> || std::is_convertible_v<T, std::string_view>)
+        return Json(value);
+    else if constexpr (Detail::IsOptional<T>)
+        return value ? ToJson(*value, enums) : Json();
+    else if constexpr (Detail::IsMap<T>)
+    {
+        Json object = Json::object();
+        for (const auto& [key, item] : value)
+            object[Detail::WriteKey(key)] = ToJson(item, enums);
+        return object;
+    }
+    else if constexpr (std::ranges::range<T>)
+    {
+        Json array = Json::array();
+        for (const auto& item : value)
+            array.push_back(ToJson(item, enums));
+        return array;
+    }
+    else
+    {
+        Json object = Json::object();
+        Detail::ForEachMember(value,
+                              [&](const std::string& key, const auto& item) { object[key] = ToJson(item, enums); });
+        return object;
+    }
+}
+
+template <class T>
+void ReadJson(const Json& json, T& value)
+{
+    if constexpr (Detail::HasConverter<T>)
+        JsonConverter<T>::Read(json, value);
+    else if constexpr (std::is_same_v<T, Json>)
+        value = json;
+    else if constexpr (std::is_enum_v<T>)
+        Detail::ReadEnum(json, value);
+    else if constexpr (std::is_same_v<T, bool>)
+    {
+        Detail::Expect(json.is_boolean(), "true or false", json);
+        value = json.get<bool>();
+    }
+    else if constexpr (std::is_integral_v<T>)
+        value = static_cast<T>(Detail::ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    else if constexpr (std::is_floating_point_v<T>)
+    {
+        Detail::Expect(json.is_number(), "a number", json);
+        value = json.get<T>();
+    }
+    else if (json.is_null())
+        value = T{};
+    else if constexpr (std::is_same_v<T, std::string>)
+    {
+        Detail::Expect(json.is_string(), "a text", json);
+        value = json.get_ref<const std::string&>();
+    }
+    else if constexpr (Detail::IsOptional<T>)
+    {
+        typename T::value_type content{};
+        ReadJson(json, content);
+        value = std::move(content);
+    }
+    else if constexpr (Detail::IsMap<T>)
+        Detail::ReadMap(json, value);
+    else if constexpr (std::ranges::range<T>)
+        Detail::ReadList(json, value);
+    else
+        Detail::ReadRecord(json, value);
+}
+
+template <class T>
+T FromJson(const Json& json)
+{
+    T value{};
+    ReadJson(json, value);
+    return value;
+}
+
+template <class T>
+T FromJsonText(std::string_view text)
+{
+    return FromJson<T>(ParseJson(text));
+}
+
+template <class T>
+std::string ToJsonText(const T& value, bool pretty = false)
+{
+    return PrintJson(ToJson(value), pretty);
+}
+
+} // namespace Engine

@@ -1,0 +1,112 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include "engine/Runtime.h"
+#include "engine/core/Logger.h"
+#include "engine/routines/Routine.h"
+#include "platform/Journal.h"
+#include "platform/desktop/DesktopServices.h"
+
+namespace Platform
+{
+
+using Engine::Runtime;
+
+DesktopDevice& DesktopDevice::Install(DeviceProfile profile)
+{
+    DesktopDevice& device = Current();
+    device._profile = std::move(profile);
+
+    Runtime& runtime = Runtime::Current();
+    runtime.OnOpenUrl.Subscribe(device, &DesktopDevice::OpenUrl);
+    runtime.OnQuitting.Subscribe(device, [&device] { device._pluginThread.Finish(); });
+    InstallServices(device);
+    return device;
+}
+
+DesktopDevice& DesktopDevice::Current()
+{
+    return Engine::PerRun<DesktopDevice>();
+}
+
+void DesktopDevice::SetOnline(bool online)
+{
+    _profile.online = online;
+    Runtime::Current().GetDeviceFacts().reachability = _profile.ToFacts().reachability;
+}
+
+void DesktopDevice::WriteJournalTo(const Engine::Path& file)
+{
+    Journal().Subscribe(*this, [this, file](const JournalEntry& entry) {
+        const std::scoped_lock lock(_mutex);
+        try
+        {
+            Engine::Files().Append(file, Engine::ToJsonText(entry) + '\n');
+        }
+        catch (const Engine::FileError&)
+        {
+            // Logging this would call the device's logger, and so come back here.
+        }
+    });
+}
+
+void DesktopDevice::Later(AnswerThread thread, Engine::Action action, Engine::Duration delay)
+{
+    if (!Runtime::Current().IsMainThread())
+        return Runtime::Current().Post([=, this] { Later(thread, action, delay); });
+
+    Engine::After(*this, delay, [this, thread, action = std::move(action)] {
+        if (thread == AnswerThread::Main)
+            return action();
+        _pluginThread.Post(action);
+        if (!_pluginsRunFreely)
+            _pluginThread.WaitUntilIdle();
+    });
+}
+
+void DesktopDevice::Answer(const std::string& request, AnswerThread thread, std::function<void(bool)> answer,
+                           Engine::Duration delay)
+{
+    const Conduct conduct = ConductOf(request);
+    const int times = conduct == Conduct::Hang ? 0 : conduct == Conduct::Twice ? 2 : 1;
+    for (int i = 0; i < times; ++i)
+        Later(thread, std::bind_front(answer, conduct != Conduct::Fail), conduct == Conduct::Late ? LateDelay : delay);
+}
+
+void DesktopDevice::Script(const std::string& request, Conduct conduct)
+{
+    const std::scoped_lock lock(_mutex);
+    _script[request] = conduct;
+}
+
+Conduct DesktopDevice::ConductOf(const std::string& request) const
+{
+    const std::scoped_lock lock(_mutex);
+    const auto found = _script.find(request);
+    return found == _script.end() ? Conduct::Prompt : found->second;
+}
+
+Engine::Path DesktopDevice::StateFile(const std::string& service)
+{
+    return Engine::DataFolder() / "device" / (service + ".json");
+}
+
+void DesktopDevice::WriteState(const std::string& service, const std::string& text)
+{
+    try
+    {
+        Engine::Files().Replace(StateFile(service), text);
+    }
+    catch (const Engine::FileError& error)
+    {
+        Engine::Log().Write(Engine::LogLevel::Warning, error.what());
+    }
+}
+
+void DesktopDevice::OpenUrl(const std::string& url)
+{
+    RecordCall("System", "OpenUrl", url);
+    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"))
+        OnOpenExternally.Raise(url);
+}
+
+} // namespace Platform

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/io/FileSystem.h"
+#include "platform/desktop/DeviceProfile.h"
+#include "platform/desktop/PluginThread.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace Platform
+{
+
+enum class AnswerThread
+{
+    Main,
+    Plugin
+};
+
+/// How a service behaves when it is asked something.
+enum class Conduct
+{
+    Prompt,
+    Fail,
+    /// Never answers.
+    Hang,
+    /// Answers after DesktopDevice::LateDelay, when every time-out has passed.
+    Late,
+    Twice
+};
+
+/// Plays the part of an Android device: it installs the Android classes and the vendors' SDKs, and gives them what
+/// they share: the profile, a way to answer later, and a place for their state.
+class DesktopDevice final : public Engine::Object
+{
+public:
+    static constexpr std::chrono::seconds LateDelay{30};
+
+    /// Call it before the launch.
+    static DesktopDevice& Install(DeviceProfile profile);
+    static DesktopDevice& Current();
+
+    const DeviceProfile& GetProfile() const { return _profile; }
+    /// For a test that changes what the services will answer from now on.
+    DeviceProfile& EditProfile() { return _profile; }
+    void SetOnline(bool online);
+
+    /// Appends every call that leaves the app to this file, one line each.
+    void WriteJournalTo(const Engine::Path& file);
+
+    /// Runs the action in a later frame. Any thread may call this.
+    void Later(AnswerThread thread, Engine::Action action, Engine::Duration delay = {});
+    /// Answers a request later, as it is scripted to. `answer` is told whether to report success.
+    void Answer(const std::string& request, AnswerThread thread, std::function<void(bool)> answer,
+                Engine::Duration delay = {});
+
+    /// Requests are named "<service>.<call>".
+    void Script(const std::string& request, Conduct conduct);
+    Conduct ConductOf(const std::string& request) const;
+    /// Normally the frame waits for each callback on the plug-in thread, so that a run repeats exactly.
+    void SetPluginsRunFreely(bool freely) { _pluginsRunFreely = freely; }
+
+    /// What a service keeps between runs. A record that is missing or unreadable reads as a new one.
+    template <class T>
+    T LoadState(const std::string& service) const
+    {
+        try
+        {
+            return Engine::FromJsonText<T>(Engine::Files().Read(StateFile(service)));
+        }
+        catch (const std::runtime_error&)
+        {
+            return T{};
+        }
+    }
+
+    template <class T>
+    void SaveState(const std::string& service, const T& state) const
+    {
+        WriteState(service, Engine::ToJsonText(state, true));
+    }
+
+    /// A web or mail link, for the desktop's own handler.
+    Engine::Event<std::string> OnOpenExternally;
+
+private:
+    static Engine::Path StateFile(const std::string& service);
+    static void WriteState(const std::string& service, const std::string& text);
+    void OpenUrl(const std::string& url);
+
+    DeviceProfile _profile;
+    mutable std::mutex _mutex;
+    std::map<std::string, Conduct> _script;
+    bool _pluginsRunFreely = false;
+    PluginThread _pluginThread;
+};
+
+} // namespace Platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/Environment.h"
+#include "engine/text/Json.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+
+class ProfileError : public std::runtime_error
+{
+public:
+    using runtime_error::runtime_error;
+};
+
+/// The Android device that the window plays. The built-in ones are in assets/devices/.
+struct DeviceProfile
+{
+    /// In dp, from the top left corner.
+    struct Cutout
+    {
+        float x = 0;
+        float y = 0;
+        float width = 0;
+        float height = 0;
+    };
+
+    /// In dp.
+    struct Insets
+    {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
+    /// In dp, as the device is held.
+    struct Size
+    {
+        int width = 0;
+        int height = 0;
+    };
+
+    std::string model;
+    Size screen;
+    /// Pixels to a dp.
+    float density = 1;
+    Insets safeInsets;
+    std::vector<Cutout> cutouts;
+
+    /// Each is taken from the system when it is left empty.
+    std::string country;
+    std::string language;
+
+    int apiLevel = 34;
+    bool online = true;
+    std::vector<std::string> installedApps;
+    /// What the ad networks answer: "fill" or "no-fill".
+    std::string ads = "no-fill";
+    /// The server's values, by key.
+    Engine::Json remoteConfig = Engine::Json::object();
+
+    /// A built-in profile's name, or the path of a JSON file. Throws ProfileError.
+    static DeviceProfile Load(const std::string& nameOrFile);
+    /// The members that are given replace those of the built-in profile that "base" names, or of the tablet.
+    static DeviceProfile FromJson(const Engine::Json& json);
+
+    Engine::DeviceFacts ToFacts() const;
+};
+
+BOOST_DESCRIBE_STRUCT(DeviceProfile::Cutout, (), (x, y, width, height))
+BOOST_DESCRIBE_STRUCT(DeviceProfile::Insets, (), (left, top, right, bottom))
+BOOST_DESCRIBE_STRUCT(DeviceProfile::Size, (), (width, height))
+BOOST_DESCRIBE_STRUCT(DeviceProfile, (),
+                      (model, screen, density, safeInsets, cutouts, country, language, apiLevel, online, installedApps,
+                       ads, remoteConfig))
+
+} // namespace Platform

@@ -1,0 +1,172 @@
+#include "engine/routines/Routine.h"
+
+#include "engine/routines/Tween.h"
+#include "engine/scene/PoseTweens.h"
+#include "engine/scene/World.h"
+#include "support/TestRun.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Routines : testing::Test
+{
+    Testing::LaunchedRun run;
+    std::optional<Object> host{std::in_place};
+    std::string trace;
+
+    Routine Note(char before, Wait wait, char after)
+    {
+        trace += before;
+        co_await wait;
+        trace += after;
+    }
+
+    Task<int> Twice(int value)
+    {
+        co_await NextFrame();
+        if (value < 0)
+            throw std::runtime_error("negative");
+        co_return 2 * value;
+    }
+
+    Routine NoteTwice(int value) { trace += std::to_string(co_await Twice(value)); }
+
+    Routine DoThenGoOn(Action action)
+    {
+        co_await NextFrame();
+        action();
+        trace += 'a';
+        co_await Note('b', NextFrame(), 'c');
+    }
+
+    Routine Nothing() { co_return; }
+
+    Routine AwaitNothingOften()
+    {
+        for (int i = 0; i < 200'000; ++i)
+            co_await Nothing();
+        trace += '!';
+    }
+};
+
+TEST_F(Routines, FirstStepRunsAtOnceAndWaitsEndInTheOrderOfTheFrame)
+{
+    StartRoutine(*host, Note('e', EndOfFrame(), 'E'));
+    StartRoutine(*host, Note('n', NextFrame(), 'N'));
+    StartRoutine(*host, Note('u', Until([] { return true; }), 'U'));
+    StartRoutine(*host, Note('f', NextFixedStep(), 'F'));
+    EXPECT_EQ(trace, "enuUf");
+    run.Step();
+    EXPECT_EQ(trace, "enuUfNE");
+    run.Step();
+    EXPECT_EQ(trace, "enuUfNEF");
+}
+
+TEST_F(Routines, GameTimeStandsStillInAPauseAndRealTimeDoesNot)
+{
+    StartRoutine(*host, Note('g', Seconds(0.5), 'G'));
+    StartRoutine(*host, Note('r', RealTime(500ms), 'R'));
+    Time().Scale = 0;
+    run.Step(29);
+    EXPECT_EQ(trace, "gr");
+    run.Step();
+    EXPECT_EQ(trace, "grR");
+    Time().Scale = 2;
+    run.Step(15);
+    EXPECT_EQ(trace, "grRG");
+}
+
+TEST_F(Routines, NestedRoutinesHandBackResultsAndFailures)
+{
+    const RoutineHandle good = StartRoutine(*host, NoteTwice(21));
+    const RoutineHandle bad = StartRoutine(*host, NoteTwice(-1));
+    EXPECT_TRUE(good.IsRunning());
+    run.Step();
+    EXPECT_EQ(trace, "42");
+    EXPECT_FALSE(good.IsRunning() || bad.IsRunning());
+    EXPECT_THAT(run.TakeUncaught(), ElementsAre(HasSubstr("negative")));
+}
+
+TEST_F(Routines, MayStopItselfOrLoseItsHostInTheMiddleOfAStep)
+{
+    RoutineHandle self;
+    self = StartRoutine(*host, DoThenGoOn([&] { self.Stop(); }));
+    run.Step(3);
+    StartRoutine(*host, DoThenGoOn([&] { host.reset(); }));
+    run.Step(3);
+    EXPECT_EQ(trace, "aa");
+}
+
+TEST_F(Routines, AwaitingManyFinishedRoutinesDoesNotGrowTheStack)
+{
+    StartRoutine(*host, AwaitNothingOften());
+    EXPECT_EQ(trace, "!");
+}
+
+TEST_F(Routines, TimersRepeatUntilTheirOwnerGoes)
+{
+    Every(*host, 1s, [&] { trace += 't'; });
+    run.RunFor(3s);
+    host.reset();
+    run.RunFor(3s);
+    EXPECT_EQ(trace, "ttt");
+}
+
+using Tweens = Routines;
+
+TEST_F(Tweens, SequencePlaysItsPartsFromWhereTheObjectThenIs)
+{
+    SceneObject& card = Scenes().CreateObject("card");
+    const Tween sequence = Tween::Sequence(card)
+                               .OnStart([&] { trace += 's'; })
+                               .Append(MoveTo(card, {4, 0}, 0.5f).SetEase(Ease::Linear))
+                               .AppendCallback([&] { trace += 'm'; })
+                               .Append(MoveTo(card, {4, 2}, 0.5f).SetEase(Ease::Linear))
+                               .OnComplete([&] { trace += 'e'; });
+    run.RunFor(750ms);
+    EXPECT_EQ(trace, "sm");
+    EXPECT_EQ(card.GetLocalPose().position.x, 4);
+    EXPECT_NEAR(card.GetLocalPose().position.y, 1, 1e-3);
+
+    run.RunFor(250ms);
+    EXPECT_EQ(trace, "sme");
+    EXPECT_EQ(card.GetLocalPose().position, (Vec2{4, 2}));
+    EXPECT_FALSE(sequence.IsActive());
+}
+
+TEST_F(Tweens, KilledOrOrphanedTweenStopsWithoutCompleting)
+{
+    float killed = 0;
+    float orphaned = 0;
+    const Object other;
+    const Tween tween =
+        Tween(other, 1, [&](float t) { killed = t; }).SetEase(Ease::Linear).OnComplete([&] { trace += 'k'; });
+    Tween(*host, 1, [&](float t) { orphaned = t; }).SetEase(Ease::Linear).OnComplete([&] { trace += 'o'; });
+    run.RunFor(500ms);
+    tween.Kill();
+    host.reset();
+    run.RunFor(1s);
+    EXPECT_NEAR(killed, 0.5, 1e-3);
+    EXPECT_NEAR(orphaned, 0.5, 1e-3);
+    EXPECT_EQ(trace, "");
+}
+
+TEST_F(Tweens, YoyoComesBackAndRotationTakesTheShortWay)
+{
+    float value = 0;
+    Tween(*host, 0.5f, [&](float t) { value = t; }).SetEase(Ease::Linear).SetLoops(2, true);
+    run.RunFor(900ms);
+    EXPECT_NEAR(value, 0.2, 1e-3);
+    run.RunFor(1s);
+    EXPECT_EQ(value, 0);
+    EXPECT_NEAR(Lerp(Rotation{.z = 350}, Rotation{.z = 10}, 0.5f).z, 0, 1e-3);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "engine/io/PreferenceStore.h"
+#include "engine/text/Json.h"
+#include "support/TestRun.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using namespace Engine;
+using testing::AnyOf;
+using testing::ElementsAre;
+
+TEST(Preferences, ReachTheDiskAtFocusLossPauseAndQuitButNotAtAKill)
+{
+    const std::pair<Action, int> endings[] = {{[] {}, 0},
+                                              {[] { Runtime::Current().SetFocused(false); }, 7},
+                                              {[] { Runtime::Current().SetPaused(true); }, 7},
+                                              {[] { Runtime::Current().Quit(); }, 7}};
+    for (const auto& [ending, expected] : endings)
+    {
+        Testing::LaunchedRun run;
+        Prefs().SetInt("score", 7);
+        ending();
+        run.Kill();
+        run.Launch();
+        EXPECT_EQ(Prefs().GetInt("score"), expected);
+        EXPECT_EQ(Prefs().GetString("score", "no text"), "no text");
+    }
+}
+
+TEST(Preferences, SurviveAPowerCutOrAFullDiskAtEveryStepOfASave)
+{
+    for (const bool powerCut : {true, false})
+        for (int step = 0; step <= 3; ++step)
+        {
+            Testing::LaunchedRun run;
+            Prefs().SetString("name", "old");
+            Prefs().Save();
+            const int operation = run.Disk->CountOperations() + step;
+            powerCut ? run.Disk->CutPowerAt(operation) : run.Disk->FailAt(operation);
+            Prefs().SetString("name", "new");
+            EXPECT_EQ(Prefs().Save(), powerCut || step == 3);
+
+            run.Kill();
+            run.Disk->Reboot();
+            run.Launch();
+            EXPECT_EQ(Prefs().GetString("name"), step == 3 ? "new" : "old");
+        }
+}
+
+TEST(Preferences, AnUnreadableFileIsSetAsideAndNeverOverwritten)
+{
+    Testing::TestRun run;
+    int number = 0;
+    for (const char* garbage : {R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": 2.5})"})
+    {
+        run.Disk->Write("/data/preferences.json", garbage);
+        run.Launch();
+        EXPECT_FALSE(Prefs().HasKey("a"));
+        run.Quit();
+        EXPECT_EQ(run.Disk->Read("/data/preferences.unreadable-" + std::to_string(++number) + ".json"), garbage);
+    }
+}
+
+TEST(DiskFileSystem, WritesListsAndReportsFailures)
+{
+    const QTemporaryDir scratch;
+    const Path folder = Path(scratch.path().toStdString()) / "new";
+    DiskFileSystem disk;
+    disk.Replace(folder / "a", "one");
+    disk.Append(folder / "a", std::string("\0two", 4));
+    EXPECT_EQ(disk.Read(folder / "a"), std::string("one\0two", 7));
+    EXPECT_THAT(disk.List(folder), ElementsAre(folder / "a"));
+    EXPECT_THROW(disk.Write(folder / "a" / "b", ""), FileError);
+    disk.Remove(folder / "a");
+    EXPECT_THROW(disk.Read(folder / "a"), FileError);
+}
+
+enum class Level
+{
+    Easy,
+    Hard
+};
+BOOST_DESCRIBE_ENUM(Level, Easy, Hard)
+
+struct Record
+{
+    int Count = 5;
+    std::optional<std::string> Name;
+    std::map<Level, std::vector<bool>> Wins;
+    DateTime When = MinDate;
+};
+BOOST_DESCRIBE_STRUCT(Record, (), (Count, Name, Wins, When))
+
+TEST(JsonMapping, WritesMembersInOrderAndReadsThemBack)
+{
+    const std::string text = R"({"Count":5,"Name":null,"Wins":{"Hard":[true]},"When":"0001-01-01T00:00:00.0000000Z"})";
+    EXPECT_EQ(ToJsonText(Record{.Wins = {{Level::Hard, {true}}}}), text);
+    EXPECT_EQ(ToJsonText(FromJsonText<Record>(text)), text);
+
+    const auto partial = FromJsonText<Record>(R"({"Extra": 1, "When": "2026-01-01T02:00:00.5+02:00"})");
+    EXPECT_EQ(partial.Count, 5);
+    EXPECT_EQ(ToIsoText(partial.When), "2026-01-01T00:00:00.5000000Z");
+}
+
+TEST(JsonMapping, RefusesWhatDoesNotFit)
+{
+    for (const std::string& text : std::vector<std::string>{
+             "", "[]", R"({"Count": "5"})", R"({"Count": 2147483648})", R"({"Count": 1.5})", R"({"Count": 1e300})",
+             R"({"Count": null})", R"({"Wins": {"Absurd": []}})", R"({"When": "soon"})", std::string(100'000, '[')})
+        EXPECT_THROW(FromJsonText<Record>(text), JsonError) << text.substr(0, 40);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "platform/android/AndroidBridge.h"
+#include "support/TestRun.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using namespace Platform;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+TEST(DeviceProfile, BuildsOnItsBaseAndGivesPixelsCountedFromTheBottom)
+{
+    const auto profile =
+        DeviceProfile::FromJson(Engine::ParseJson(R"({"base": "qa", "country": "DE", "online": false})"));
+    EXPECT_EQ(profile.ads, "fill");
+    EXPECT_EQ(profile.country, "DE");
+    EXPECT_EQ(profile.language, "en");
+
+    const Engine::DeviceFacts facts = profile.ToFacts();
+    EXPECT_EQ(facts.screen.safeArea, (Engine::Rect{0, 0, 1030, 2150}));
+    EXPECT_THAT(facts.screen.cutouts, ElementsAre(Engine::Rect{490, 2160, 50, 50}));
+    EXPECT_EQ(facts.reachability, Engine::Reachability::NotReachable);
+}
+
+TEST(DeviceProfile, RefusesNonsense)
+{
+    for (const char* json : {"[]", R"({"base": "watch"})", R"({"screen": {"width": 0}})", R"({"density": "high"})",
+                             R"({"ads": "maybe"})", R"({"safeInsets": {"top": 700}})", R"({"remoteConfig": 1})"})
+        EXPECT_THROW(DeviceProfile::FromJson(Engine::ParseJson(json)), std::runtime_error) << json;
+    EXPECT_THROW(DeviceProfile::Load("missing.json"), ProfileError);
+}
+
+TEST(AndroidBridge, CallsByNameAndJournalsWhatLeavesTheApp)
+{
+    Testing::LaunchedRun run;
+    DesktopDevice::Current().WriteJournalTo("/journal");
+    Android().DefineClass("a.Adder").Define("add", [](const std::vector<int>& terms, const AndroidRef& listener) {
+        listener->Call("onSum", terms.at(0) + terms.at(1));
+        return "done";
+    });
+    int sum = 0;
+    const AndroidRef listener = MakeProxy("a.IListener");
+    listener->Define("onSum", [&](int value) { sum = value; });
+
+    EXPECT_EQ(Android().Class("a.Adder").Call<std::string>("add", std::vector{2, 3}, listener), "done");
+    EXPECT_EQ(sum, 5);
+    EXPECT_EQ(run.Disk->Read("/journal"), R"({"service":"a.Adder","call":"add","args":[[2,3],"a.IListener"]})"
+                                          "\n");
+
+    EXPECT_THROW(Android().Class("a.Missing"), AndroidException);
+    EXPECT_THROW(Android().Class("a.Adder").Call("add"), AndroidException);
+    EXPECT_THROW(Android().Class("a.Adder").Call("add", "text", listener), AndroidException);
+}
+
+TEST(DesktopDeviceThreads, AnswersLaterOnThePluginThreadAsScripted)
+{
+    const std::tuple<Conduct, std::string, std::string> cases[] = {{Conduct::Prompt, "+", "+"},
+                                                                   {Conduct::Fail, "-", "-"},
+                                                                   {Conduct::Hang, "", ""},
+                                                                   {Conduct::Late, "", "+"},
+                                                                   {Conduct::Twice, "++", "++"}};
+    for (const auto& [conduct, soon, eventually] : cases)
+    {
+        Testing::LaunchedRun run;
+        std::string answers;
+        DesktopDevice::Current().Script("Ads.Load", conduct);
+        DesktopDevice::Current().Answer("Ads.Load", AnswerThread::Plugin, [&](bool success) {
+            EXPECT_FALSE(Engine::Runtime::Current().IsMainThread());
+            answers += success ? '+' : '-';
+        });
+        EXPECT_EQ(answers, "");
+        run.Step();
+        EXPECT_EQ(answers, soon);
+        run.RunFor(DesktopDevice::LateDelay);
+        EXPECT_EQ(answers, eventually);
+    }
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "support/Ui.h"
+
+#include "engine/qt/Convert.h"
+#include "engine/qt/DeviceWindow.h"
+#include "engine/stage/Camera.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace Testing
+{
+namespace
+{
+
+using Engine::DeviceWindow;
+
+DeviceWindow& Window()
+{
+    if (!DeviceWindow::Current())
+        throw std::logic_error("This run has no window; set WithWindow before the launch.");
+    return *DeviceWindow::Current();
+}
+
+void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& items)
+{
+    if (!item.isVisible() || item.opacity() == 0)
+        return;
+    // Layouts place their items when they are polished, which otherwise happens only for drawing.
+    item.ensurePolished();
+    items.push_back(&item);
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        CollectVisible(*child, items);
+}
+
+/// In the order of drawing.
+std::vector<QQuickItem*> VisibleItems()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<QQuickItem*> items;
+    // A layout that has changed its size makes the one around it want another turn.
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        items.clear();
+        CollectVisible(Window().GetScreenItem(), items);
+    }
+    return items;
+}
+
+void ScrollIntoView(const QQuickItem& item)
+{
+    for (QQuickItem* ancestor = item.parentItem(); ancestor; ancestor = ancestor->parentItem())
+    {
+        const QPointF centre = item.mapToItem(ancestor, item.boundingRect().center());
+        if (!ancestor->inherits("QQuickFlickable") || ancestor->contains(centre))
+            continue;
+        const auto scroll = [&](const char* position, const char* extent, double offset, double room) {
+            const double wanted = ancestor->property(position).toDouble() + offset - room / 2;
+            ancestor->setProperty(position,
+                                  std::clamp(wanted, 0.0, std::max(ancestor->property(extent).toDouble() - room, 0.0)));
+        };
+        scroll("contentX", "contentWidth", centre.x(), ancestor->width());
+        scroll("contentY", "contentHeight", centre.y(), ancestor->height());
+    }
+}
+
+QPoint ToWindow(QPointF point)
+{
+    return Window().GetScreenItem().mapToScene(point).toPoint();
+}
+
+} // namespace
+
+QQuickItem* Ui::Find(const std::string& name) const
+{
+    const std::vector<QQuickItem*> items = VisibleItems();
+    const auto found = std::ranges::find(items.rbegin(), items.rend(), Engine::ToQt(name), &QQuickItem::objectName);
+    return found == items.rend() ? nullptr : *found;
+}
+
+std::vector<std::string> Ui::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const QQuickItem* item : VisibleItems())
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            texts.push_back(item->property("text").toString().toStdString());
+    return texts;
+}
+
+bool Ui::ShowsText(const std::string& fragment) const
+{
+    return std::ranges::any_of(Texts(),
+                               [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+}
+
+QRectF Ui::AreaOf(const QQuickItem& item)
+{
+    return item.mapRectToItem(&Window().GetScreenItem(), item.boundingRect());
+}
+
+QPointF Ui::PointOf(Engine::Vec2 worldPosition)
+{
+    return Engine::ScreenToUi(Engine::MainCamera().WorldToScreen(worldPosition));
+}
+
+void Ui::Tap(const std::string& name)
+{
+    const QQuickItem* item = Find(name);
+    ASSERT_TRUE(item) << "Nothing named " << name << " is on the screen";
+    ScrollIntoView(*item);
+    Tap(AreaOf(*item).center());
+}
+
+void Ui::Tap(QPointF point)
+{
+    Press(point);
+    Release(point);
+}
+
+void Ui::Press(QPointF point)
+{
+    VisibleItems();
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, ToWindow(point));
+    _run.Step();
+}
+
+void Ui::Move(QPointF point)
+{
+    QTest::mouseMove(&Window(), ToWindow(point));
+    _run.Step();
+}
+
+void Ui::Release(QPointF point)
+{
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, ToWindow(point));
+    _run.Step();
+}
+
+void Ui::Drag(QPointF from, QPointF to, int steps)
+{
+    Press(from);
+    for (int i = 1; i <= steps; ++i)
+        Move(from + (to - from) * i / steps);
+    Release(to);
+}
+
+void Ui::PressKey(Qt::Key key)
+{
+    QTest::keyClick(&Window(), key);
+    _run.Step();
+}
+
+void Ui::Type(const std::string& text)
+{
+    for (const char character : text)
+        QTest::keyClick(&Window(), character);
+    _run.Step();
+}
+
+QImage Ui::Grab() const
+{
+    QCoreApplication::processEvents();
+    return Window().grabWindow();
+}
+
+void Ui::SaveScreenshot(const std::string& name) const
+{
+    const QString folder = qEnvironmentVariable("CANASTA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+
+    // The second drawing has every picture at its final size.
+    Grab();
+    Window().contentItem()->childItems().front()->update();
+    QDir().mkpath(folder);
+    EXPECT_TRUE(Grab().save(folder + Engine::ToQt("/" + name + ".png")));
+}
+
+} // namespace Testing

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "support/TestRun.h"
+
+#include <QImage>
+#include <QPointF>
+
+#include <string>
+#include <vector>
+
+class QQuickItem;
+
+namespace Testing
+{
+
+/// The finger and the eyes of a test: real pointer and key events on the window of a run that has one. Points are in
+/// dp from the top left corner, and each gesture is followed by a frame.
+class Ui
+{
+public:
+    explicit Ui(TestRun& run) : _run(run) {}
+
+    /// The visible item with this objectName that is drawn on top; null when there is none.
+    QQuickItem* Find(const std::string& name) const;
+    bool Shows(const std::string& name) const { return Find(name) != nullptr; }
+    /// Every text that is visible, from the lowest view to the highest.
+    std::vector<std::string> Texts() const;
+    bool ShowsText(const std::string& fragment) const;
+    static QRectF AreaOf(const QQuickItem& item);
+    static QPointF PointOf(Engine::Vec2 worldPosition);
+
+    /// Taps the item where it is drawn, after scrolling it into view. Fails the test when there is none.
+    void Tap(const std::string& name);
+    void Tap(QPointF point);
+    void Press(QPointF point);
+    void Move(QPointF point);
+    void Release(QPointF point);
+    void Drag(QPointF from, QPointF to, int steps = 8);
+    void PressKey(Qt::Key key);
+    void PressBack() { PressKey(Qt::Key_Escape); }
+    void Type(const std::string& text);
+
+    QImage Grab() const;
+    /// Writes "<name>.png" into the folder that CANASTA_SCREENSHOTS names, if it names one.
+    void SaveScreenshot(const std::string& name) const;
+
+private:
+    TestRun& _run;
+};
+
+} // namespace Testing
