@@ -17,6 +17,7 @@ class OpenGate final : public IFirebaseCore
 public:
     bool IsReady() const override { return true; }
     bool CanProceedToGameplay() const override { return true; }
+    Engine::Routine InitializeAsync() override { return {}; }
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
+
 namespace Tessel
 {
 
@@ -9,8 +11,11 @@ class IFirebaseCore
 public:
     virtual ~IFirebaseCore() = default;
 
+    /// The dependency check has ended, whatever it found.
     virtual bool IsReady() const = 0;
+    /// The remote configuration has been released for its fetch.
     virtual bool CanProceedToGameplay() const = 0;
+    virtual Engine::Routine InitializeAsync() = 0;
 };
 
 } // namespace Tessel

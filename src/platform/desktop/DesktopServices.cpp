@@ -2,14 +2,16 @@
 
 #include "platform/Sdk.h"
 #include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/firebase/DesktopCrashlytics.h"
+#include "platform/desktop/appsflyer/DesktopAppsFlyer.h"
+#include "platform/desktop/firebase/DesktopFirebase.h"
 
 namespace Platform
 {
 
 void InstallServices([[maybe_unused]] DesktopDevice& device)
 {
-    InstallSdk<ICrashlyticsSdk>(std::make_shared<DesktopCrashlytics>());
+    InstallFirebase();
+    DesktopAppsFlyer::Install();
 }
 
 } // namespace Platform

@@ -62,6 +62,8 @@ struct DeviceProfile
     std::string ads = "no-fill";
     /// The server's values, by key.
     Engine::Json remoteConfig = Engine::Json::object();
+    /// Where the installation came from, in the fields of the attribution SDK's conversion data.
+    std::map<std::string, std::string> attribution{{"af_status", "Organic"}};
 
     /// A built-in profile's name, or the path of a JSON file. Throws ProfileError.
     static DeviceProfile Load(const std::string& nameOrFile);
@@ -76,6 +78,6 @@ BOOST_DESCRIBE_STRUCT(DeviceProfile::Insets, (), (left, top, right, bottom))
 BOOST_DESCRIBE_STRUCT(DeviceProfile::Size, (), (width, height))
 BOOST_DESCRIBE_STRUCT(DeviceProfile, (),
                       (model, screen, density, safeInsets, cutouts, country, language, apiLevel, online, installedApps,
-                       ads, remoteConfig))
+                       ads, remoteConfig, attribution))
 
 } // namespace Platform

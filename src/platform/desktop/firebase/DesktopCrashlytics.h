@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Journal.h"
+#include "platform/desktop/SdkCalls.h"
 #include "platform/firebase/ICrashlyticsSdk.h"
 
 namespace Platform
@@ -12,17 +12,14 @@ class DesktopCrashlytics final : public ICrashlyticsSdk
 public:
     static constexpr const char* Service = "Crashlytics";
 
-    void Log(const std::string& line) override { RecordCall(Service, "Log", line); }
-    void LogException(const std::exception& exception) override
-    {
-        RecordCall(Service, "LogException", exception.what());
-    }
+    void Log(const std::string& line) override { TakeCall(Service, "Log", line); }
+    void LogException(const std::exception& exception) override { TakeCall(Service, "LogException", exception.what()); }
     void SetCustomKey(const std::string& key, const std::string& value) override
     {
-        RecordCall(Service, "SetCustomKey", key, value);
+        TakeCall(Service, "SetCustomKey", key, value);
     }
-    void SetUserId(const std::string& id) override { RecordCall(Service, "SetUserId", id); }
-    void SetCollectionEnabled(bool enabled) override { RecordCall(Service, "SetCollectionEnabled", enabled); }
+    void SetUserId(const std::string& id) override { TakeCall(Service, "SetUserId", id); }
+    void SetCollectionEnabled(bool enabled) override { TakeCall(Service, "SetCollectionEnabled", enabled); }
 };
 
 } // namespace Platform
