@@ -124,8 +124,7 @@ int RunOnDesktop(const CommandLine& options, char* programName)
     DeviceWindow& window = DeviceWindow::Open();
 
     auto& device = Platform::DesktopDevice::Install(profile);
-    device.OnOpenExternally.Subscribe(runtime,
-                                      [](const std::string& url) { QDesktopServices::openUrl(QUrl(ToQt(url))); });
+    device.OpenExternally = [](const std::string& url) { return QDesktopServices::openUrl(QUrl(ToQt(url))); };
     if (options.journal)
         device.WriteJournalTo(*options.journal);
 

@@ -3,6 +3,7 @@
 #include "Tessel/Modules/FileCache/FileCache.h"
 #include "Tessel/Modules/OnlineTime/OnlineTime.h"
 #include "Tessel/Modules/WebResources/WebResources.h"
+#include "Tessel/device/NativeLogger.h"
 #include "Tessel/startup/TesselInitializer.h"
 
 namespace Canasta
@@ -15,6 +16,11 @@ using namespace Tessel;
 std::shared_ptr<const ITimeProvider> NewTimeProvider()
 {
     return std::make_shared<TimeProvider>(*OnlineTime::Instance());
+}
+
+void StartNativeLogger()
+{
+    ServiceLocator<INativeLogger>::SetInstance(NativeLoggerFactory::CreateImplementation());
 }
 
 void StartFileCache()
@@ -33,6 +39,7 @@ void RegisterModules(TesselInitializer& initializer)
 {
     const TesselInitializer::ModuleInfo modules[] = {
         {.Name = "OnlineTime", .Initialize = OnlineTime::Create},
+        {.Name = "Native logger", .Initialize = StartNativeLogger},
         {.Name = "FileCache", .CreateInstance = FileCache::CreateInstance, .Initialize = StartFileCache},
         {.Name = "WebResources", .CreateInstance = WebResources::CreateInstance, .Initialize = StartWebResources},
     };

@@ -65,7 +65,7 @@ public:
     Event<> OnFrameEnded;
 
     /// Asks of the host.
-    Event<std::string> OnOpenUrl;
+    std::function<bool(const std::string&)> UrlOpener;
     Event<std::string> OnCopyToClipboard;
     Event<Orientation> OnOrientationRequested;
     Event<> OnQuitRequested;
@@ -129,9 +129,11 @@ inline bool IsOnline()
     return Device().reachability != Reachability::NotReachable;
 }
 
-inline void OpenUrl(const std::string& url)
+/// Tells whether anything on the device took the URL.
+inline bool OpenUrl(const std::string& url)
 {
-    Runtime::Current().OnOpenUrl.Raise(url);
+    const auto& open = Runtime::Current().UrlOpener;
+    return open && open(url);
 }
 
 inline void CopyToClipboard(const std::string& text)

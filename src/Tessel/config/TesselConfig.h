@@ -31,10 +31,15 @@ struct TesselConfig : PreloadedAssetSingleton<TesselConfig>
     std::string DefaultFontAsset;
     /// The public world-time service. Without a host the online clock makes no request.
     std::string TimeServiceHost;
+    /// The app whose presence marks a tester's device.
+    std::string TestAppId = "org.quivbel.hybrida.qaprobe";
+    /// Where testers send tokens and logs.
+    std::string QaMailbox;
 };
 
 BOOST_DESCRIBE_STRUCT(TesselConfig::CrossPromoConfig, (), (AndroidDatabase, IosDatabase))
 BOOST_DESCRIBE_STRUCT(TesselConfig::TemplatesConfig, (), (TesselLoadingScreen, FullscreenAdInteractionBlocker))
-BOOST_DESCRIBE_STRUCT(TesselConfig, (), (CrossPromo, Templates, DefaultFontAsset, TimeServiceHost))
+BOOST_DESCRIBE_STRUCT(TesselConfig, (),
+                      (CrossPromo, Templates, DefaultFontAsset, TimeServiceHost, TestAppId, QaMailbox))
 
 } // namespace Tessel

@@ -24,6 +24,8 @@ int Collider::GetEffectiveSortingOrder() const
 void InputSystem::Dispatch()
 {
     _keysDown = std::exchange(_pendingKeys, {});
+    if (_keyTaker)
+        std::ranges::for_each(std::exchange(_keysDown, {}), _takeKey);
 
     // A new touch waits for the next frame, so that what a release leaves for the end of its frame comes first.
     auto event = _pendingPointer.begin();
@@ -34,6 +36,12 @@ void InputSystem::Dispatch()
 
     for (const PointerEvent& each : due)
         Deliver(each);
+}
+
+void InputSystem::DivertKeys(Handle<const Object> owner, std::function<void(Key)> handler)
+{
+    _keyTaker = owner;
+    _takeKey = std::move(handler);
 }
 
 bool InputSystem::WentDown(Key key) const

@@ -55,6 +55,8 @@ public:
     void PushPointer(PointerAction action, Vec2 position) { _pendingPointer.push_back({action, position}); }
     void PushKey(Key key) { _pendingKeys.push_back(key); }
     void Dispatch();
+    /// While the owner lives, keys go to the handler and the app hears none. No owner ends that.
+    void DivertKeys(Handle<const Object> owner, std::function<void(Key)> handler);
 
     bool WentDown(Key key) const;
     bool IsPointerDown() const { return _pointerDown; }
@@ -77,6 +79,8 @@ private:
     std::vector<PointerEvent> _pendingPointer;
     std::vector<Key> _pendingKeys;
     std::vector<Key> _keysDown;
+    Handle<const Object> _keyTaker;
+    std::function<void(Key)> _takeKey;
     Vec2 _position;
     bool _pointerDown = false;
     Handle<Collider> _hovered;

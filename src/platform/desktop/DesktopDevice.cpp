@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "platform/Journal.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/ui/SystemUi.h"
 
 namespace Platform
 {
@@ -17,7 +18,7 @@ DesktopDevice& DesktopDevice::Install(DeviceProfile profile)
     device._profile = std::move(profile);
 
     Runtime& runtime = Runtime::Current();
-    runtime.OnOpenUrl.Subscribe(device, &DesktopDevice::OpenUrl);
+    runtime.UrlOpener = std::bind_front(&DesktopDevice::OpenUrl, &device);
     runtime.OnQuitting.Subscribe(device, [&device] { device._pluginThread.Finish(); });
     InstallServices(device);
     return device;
@@ -102,11 +103,16 @@ void DesktopDevice::WriteState(const std::string& service, const std::string& te
     }
 }
 
-void DesktopDevice::OpenUrl(const std::string& url)
+bool DesktopDevice::OpenUrl(const std::string& url) const
 {
     RecordCall("System", "OpenUrl", url);
+    if (ConductOf("System.OpenUrl") == Conduct::Fail)
+        return false;
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"))
-        OnOpenExternally.Raise(url);
+        return OpenExternally(url);
+
+    SystemUi::ShowNotice("Another app would open " + url);
+    return true;
 }
 
 } // namespace Platform

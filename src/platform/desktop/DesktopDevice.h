@@ -82,13 +82,14 @@ public:
         WriteState(service, Engine::ToJsonText(state, true));
     }
 
-    /// A web or mail link, for the desktop's own handler.
-    Engine::Event<std::string> OnOpenExternally;
+    /// Gives a web or mail link to the desktop's own handler, and tells whether there is one.
+    /// Scripting "System.OpenUrl" to fail makes a device on which nothing takes a link.
+    std::function<bool(const std::string&)> OpenExternally = [](const std::string&) { return true; };
 
 private:
     static Engine::Path StateFile(const std::string& service);
     static void WriteState(const std::string& service, const std::string& text);
-    void OpenUrl(const std::string& url);
+    bool OpenUrl(const std::string& url) const;
 
     DeviceProfile _profile;
     mutable std::mutex _mutex;

@@ -1,0 +1,59 @@
+#include "Tessel/ui/RichText.h"
+
+#include <QRegularExpression>
+
+namespace Tessel::RichText
+{
+namespace
+{
+
+const QRegularExpression& Tags()
+{
+    static const QRegularExpression tags(R"(<(/?)(b|i|u|color|link)(?:="?([^<>"]*)"?)?>)");
+    return tags;
+}
+
+QString Escaped(const QString& text)
+{
+    // The markup would swallow indents and runs of blanks.
+    static const QRegularExpression keptBlank("(?<=[ \n]) ");
+    return text.toHtmlEscaped().replace(keptBlank, "&nbsp;").replace('\n', "<br>");
+}
+
+QString StyledTag(const QRegularExpressionMatch& tag)
+{
+    const bool closes = tag.capturedLength(1) > 0;
+    const QString name = tag.captured(2);
+    QString value = tag.captured(3);
+    if (name == "link")
+        return closes ? "</a>" : "<a href=\"" + value + "\">";
+    if (name != "color")
+        return '<' + tag.captured(1) + name + '>';
+
+    // Qt puts the alpha first.
+    if (value.startsWith('#') && value.size() == 9)
+        value = '#' + value.right(2) + value.mid(1, 6);
+    return closes ? "</font>" : "<font color=\"" + value + "\">";
+}
+
+} // namespace
+
+std::string ToPlain(const std::string& text)
+{
+    return QString::fromStdString(text).remove(Tags()).toStdString();
+}
+
+std::string ToStyled(const std::string& text)
+{
+    const QString source = QString::fromStdString(text);
+    QString styled;
+    qsizetype position = 0;
+    for (const QRegularExpressionMatch& tag : Tags().globalMatch(source))
+    {
+        styled += Escaped(source.mid(position, tag.capturedStart() - position)) + StyledTag(tag);
+        position = tag.capturedEnd();
+    }
+    return (styled + Escaped(source.mid(position))).toStdString();
+}
+
+} // namespace Tessel::RichText
