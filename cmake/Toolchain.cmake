@@ -28,3 +28,6 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The meta-object compiler of Qt 6.4 cannot parse <concepts>, so it is told that it has seen that header already.
+set(CMAKE_AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)

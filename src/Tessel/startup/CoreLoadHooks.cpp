@@ -4,6 +4,7 @@
 #include "Tessel/installation/InstallationInfo.h"
 #include "Tessel/persistence/DataCacheIntMigrator.h"
 #include "Tessel/threading/ThreadManager.h"
+#include "Tessel/ui/QmlServices.h"
 #include "engine/Runtime.h"
 
 namespace Tessel
@@ -15,6 +16,7 @@ void AddCoreLoadHooks(Engine::Runtime& runtime)
     runtime.AddLoadHook(AfterCodeLoaded, ThreadManager::InitializeAfterAssembliesLoaded);
     runtime.AddLoadHook(AfterCodeLoaded, DataCacheIntMigrator::MigrateData);
     runtime.AddLoadHook(AfterCodeLoaded, MediatorLocator::RegisterCoreMediator);
+    runtime.AddLoadHook(AfterCodeLoaded, InstallQmlServices);
     runtime.AddLoadHook(BeforeFirstScene, InstallationInfo::Initialize);
     runtime.AddLoadHook(AfterFirstScene, ThreadManager::InitializeAfterSceneLoad);
 }

@@ -9,7 +9,7 @@ namespace
 
 const QRegularExpression& Tags()
 {
-    static const QRegularExpression tags(R"(<(/?)(b|i|u|color|link)(?:="?([^<>"]*)"?)?>)");
+    static const QRegularExpression tags(R"re(<(/?)(b|i|u|color|link)(?:="?([^<>"]*)"?)?>)re");
     return tags;
 }
 

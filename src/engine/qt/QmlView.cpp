@@ -7,6 +7,12 @@
 namespace Engine
 {
 
+QQmlEngine* FindQmlEngine()
+{
+    DeviceWindow* window = DeviceWindow::Current();
+    return window ? &window->GetQmlEngine() : nullptr;
+}
+
 QmlView::QmlView(std::string file, QObject& panel, UiLayer layer) : _file(std::move(file)), _panel(panel), _layer(layer)
 {
 }

@@ -5,8 +5,13 @@
 
 #include <string>
 
+class QQmlEngine;
+
 namespace Engine
 {
+
+/// For what a QML module needs from C++. Null in a run without a window.
+QQmlEngine* FindQmlEngine();
 
 /// What is drawn over what. The table lies under all of these.
 enum class UiLayer

@@ -1,0 +1,20 @@
+pragma Singleton
+import QtQuick
+
+// The localization tables. A binding that calls these follows a change of language at once.
+QtObject {
+    // In the current language, else in English, else the key.
+    function get(key) {
+        return textService.get(key, textService.revision);
+    }
+
+    // In the current language, else the fallback; with {0}, {1}, ... filled in.
+    function format(key, fallback, parameters) {
+        return textService.format(key, fallback, parameters, textService.revision);
+    }
+
+    // From the framework's rich text to the markup of Text.StyledText.
+    function styled(richText) {
+        return textService.styled(richText);
+    }
+}

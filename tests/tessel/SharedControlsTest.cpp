@@ -1,0 +1,118 @@
+#include "Tessel/localization/LocalizationController.h"
+#include "Tessel/ui/RichText.h"
+#include "engine/io/Resources.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/DeviceWindow.h"
+#include "support/Ui.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <gmock/gmock.h>
+
+namespace Tessel
+{
+namespace
+{
+
+constexpr const char* Gallery = R"(
+import QtQuick
+import QtQuick.Layouts
+import Tessel.ui
+
+Rectangle {
+    id: root
+    property var icons: []
+    property int closes: 0
+    anchors.fill: parent
+    color: Style.felt
+
+    DialogFrame {
+        titleKey: "app_name"
+        hasCloseButton: true
+        onCloseClicked: ++root.closes
+
+        RichLabel { Layout.fillWidth: true; richText: "<b>Bold</b>, <color=#B3302BFF>red</color> and <link=a>a link</link>" }
+        ScrollList {
+            objectName: "list"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 190
+            ListRow { text: "Sound"; iconName: "sound"; Switch { objectName: "switch"; checked: true } }
+            ListRow { text: "Hints"; detail: "Shown on your turn"; iconName: "hint"; Switch {} }
+            Repeater { model: 9; ListRow { key: "back"; value: "12"; iconName: "trophy"; hasChevron: true } }
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 12
+            Repeater { model: root.icons; Icon { name: modelData } }
+        }
+        Label { key: "no_such_key"; fallback: "{0} points"; parameters: [120] }
+        PrimaryButton { Layout.fillWidth: true; text: "New game"; iconName: "plus" }
+        RowLayout {
+            SecondaryButton { Layout.fillWidth: true; key: "close" }
+            TextButton { key: "ok" }
+            Spinner {}
+        }
+    }
+    Row {
+        x: 16; y: 40; spacing: 8
+        IconButton { iconName: "settings"; onFelt: true }
+        SecondaryButton { text: "Undo"; iconName: "undo"; onFelt: true }
+        PrimaryButton { text: "Meld"; enabled: false }
+    }
+})";
+
+struct SharedControls : testing::Test
+{
+    SharedControls()
+    {
+        run.WithWindow = true;
+        run.Launch();
+
+        QStringList icons;
+        for (const std::string& file : Engine::Resources::List("icons"))
+            icons.append(Engine::ToQt(file).chopped(4));
+        Engine::DeviceWindow& window = *Engine::DeviceWindow::Current();
+        QQmlComponent component(&window.GetQmlEngine());
+        component.setData(Gallery, QUrl("qrc:/qml/Gallery.qml"));
+        gallery.reset(component.createWithInitialProperties(
+            {{"parent", QVariant::fromValue(&window.GetScreenItem())}, {"icons", icons}}));
+        EXPECT_TRUE(gallery) << component.errorString().toStdString();
+    }
+
+    Testing::TestRun run{R"({"base": "phone"})"};
+    Testing::Ui ui{run};
+    std::unique_ptr<QObject> gallery;
+};
+
+TEST_F(SharedControls, LabelsFollowAChangeOfLanguageAtOnce)
+{
+    EXPECT_THAT(ui.Texts(), testing::IsSupersetOf({"Close", "Back", "120 points"}));
+    ui.SaveScreenshot("controls");
+
+    LocalizationController::ChangeLanguage(Language::German);
+    EXPECT_THAT(ui.Texts(), testing::IsSupersetOf({"Schließen", "Zurück", "120 points"}));
+}
+
+TEST_F(SharedControls, TapsAreReportedButDecideNothingAndListsScroll)
+{
+    ui.Tap("closeButton");
+    EXPECT_EQ(gallery->property("closes").toInt(), 1);
+
+    ui.Tap("switch");
+    EXPECT_TRUE(ui.Find("switch")->property("checked").toBool());
+
+    const QPointF middle = Testing::Ui::AreaOf(*ui.Find("list")).center();
+    ui.Drag(middle, middle - QPointF(0, 90));
+    EXPECT_GT(ui.Find("list")->property("contentY").toDouble(), 0);
+}
+
+TEST(RichText, KeepsItsOwnTagsAndEscapesEverythingElse)
+{
+    const std::string text = "<color=#FF000080><b>a</b></color>\n<img src=x> & <link=\"terms\">b</link>";
+    EXPECT_EQ(RichText::ToStyled(text),
+              "<font color=\"#80FF0000\"><b>a</b></font><br>&lt;img src=x&gt; &amp; <a href=\"terms\">b</a>");
+    EXPECT_EQ(RichText::ToPlain(text), "a\n<img src=x> & b");
+}
+
+} // namespace
+} // namespace Tessel
