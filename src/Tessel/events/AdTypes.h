@@ -1,4 +1,4 @@
-// The two namings of the kinds of ad that travel through the framework's events.
+// The two namings of the kinds of ad that travel through the framework's events, and the moments for an interstitial.
 #pragma once
 
 #include <boost/describe/enum.hpp>
@@ -24,5 +24,19 @@ enum class AdvertisementType
     FastRewarded
 };
 BOOST_DESCRIBE_ENUM(AdvertisementType, Banner, Interstitial, MediumRect, Rewarded, FastRewarded)
+
+enum class InterstitialShowEvent
+{
+    NewGame,
+    EndGameBeforeResults,
+    EndGameAfterResults,
+    EndRoundBeforeResults,
+    EndRoundAfterResults,
+    CloseMenu,
+    BackFromBackground,
+    BackToMainMenu
+};
+BOOST_DESCRIBE_ENUM(InterstitialShowEvent, NewGame, EndGameBeforeResults, EndGameAfterResults, EndRoundBeforeResults,
+                    EndRoundAfterResults, CloseMenu, BackFromBackground, BackToMainMenu)
 
 } // namespace Tessel

@@ -1,0 +1,341 @@
+#include "game/save/GamePersistence.h"
+
+#include "Tessel/diagnostics/Debug.h"
+#include "engine/io/PreferenceStore.h"
+#include "game/debug/Loggy.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameScoreController.h"
+#include "game/flow/GameSetup.h"
+#include "game/presentation/Presentation.h"
+#include "game/round/RoundController.h"
+#include "game/save/Position.h"
+#include "game/save/SaveFiles.h"
+
+namespace Canasta::GamePersistence
+{
+namespace
+{
+
+struct SavedGame
+{
+    Data data;
+    /// Every round of this game, also those that a full disk has not taken yet.
+    std::vector<ScorePair> pastRounds;
+    bool persistenceHumanLoading = false;
+    int backupStage = 0;
+};
+
+SavedGame& State()
+{
+    return Engine::PerRun<SavedGame>();
+}
+
+OrderedWrites& Writes()
+{
+    return OrderedWrites::Current();
+}
+
+bool InTutorial()
+{
+    return Presentation::Tutorial().IsRunning();
+}
+
+void QueueRecord(bool erasingSave)
+{
+    State().data.wasSaved = !erasingSave;
+    State().backupStage = 0;
+    Writes().ThenWrite(State().data);
+}
+
+void QueueNewRoundRecord()
+{
+    const GameController& game = GameController::Live();
+    Data& data = State().data;
+    data.ClearAllCardData();
+    data.newRound = true;
+    data.totalPlayers = game.GetPlayerCount();
+    data.startingPlayer = (game.StartingPlayerIndex + 1) % data.totalPlayers;
+    data.humanState = static_cast<int>(TurnState::Draw);
+    DeletePlayerMoves();
+    QueueRecord(false);
+}
+
+void ForgetGame()
+{
+    State().data = {};
+    State().pastRounds.clear();
+}
+
+// A position that the disk refuses is not kept for later, as the next action brings a newer one.
+void SavePosition(int nextPlayer, TurnState stage)
+{
+    if (!GameSetup::Current().SavesPositions || InTutorial() || GameController::IsUnloadingRound() ||
+        !CanPlayGoOnFromPosition())
+        return;
+
+    Data& data = State().data;
+    CapturePosition(data);
+    data.wasSaved = true;
+    data.newRound = false;
+    data.startingPlayer = nextPlayer;
+    data.humanState = static_cast<int>(stage);
+    State().backupStage = 0;
+    if (Writes().Flush() && SaveFiles::Write(data))
+        Engine::Prefs().Save();
+}
+
+std::optional<Data> ParseForced(const std::string& text)
+{
+    try
+    {
+        return Data::FromText(text);
+    }
+    catch (const std::exception& error)
+    {
+        Tessel::Debug::LogError(fmt::format("The forced saved game cannot be read: {}", error.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+const Data& GetData()
+{
+    return State().data;
+}
+
+void SetToExpectAMidRunningRound()
+{
+    SavePosition(GameController::Live().StartingPlayerIndex, TurnState::Draw);
+}
+
+void SaveHumanStage(TurnState state)
+{
+    Loggy::Persistence("Saving human State: {}", state);
+    SavePosition(0, state);
+}
+
+void SaveStartingPlayer(bool plusOne)
+{
+    const int current = RoundController::Live().GetCurrentPlayerIndex();
+    Loggy::Persistence("Initial player saved: {}", current);
+    SavePosition((current + (plusOne ? 1 : 0)) % GameController::Live().GetPlayerCount(), TurnState::Draw);
+}
+
+void SaveMeldOnHand(Seat seat, Rank rank)
+{
+    State().data.handMelds[seat][rank];
+}
+
+void SaveMeldOnTable(TeamId team, Rank rank)
+{
+    State().data.tableMelds[team][rank];
+}
+
+void SaveRoundSeed(int seed)
+{
+    State().data.roundSeed = seed;
+}
+
+void ForgetCardsOfLastRound()
+{
+    State().data.ClearAllCardData();
+}
+
+void SaveFreshGame()
+{
+    ForgetGame();
+    Writes().ThenStore([] {
+        DeletePastRoundScores();
+        DeletePlayerMoves();
+        SaveGameScore({});
+    });
+    Writes().Flush();
+}
+
+// The record is what decides. Until it says "newRound", a restart drops the round's keys and plays its end again; from
+// then on, a restart counts them if that has not been done.
+void SavePastRoundScore(const ScorePair& roundScore, const ScorePair& gameScores)
+{
+    if (InTutorial())
+        return;
+    State().pastRounds.push_back(roundScore);
+    Writes().ThenStore([roundScore] { SaveUncountedRound(roundScore); });
+    QueueNewRoundRecord();
+    Writes().ThenStore([roundScore, gameScores] { CountRound(roundScore, gameScores); });
+    Writes().Flush();
+}
+
+void SettleInterruptedRoundScore()
+{
+    if (!Writes().Flush())
+        return;
+
+    if (const std::optional<ScorePair> round = LoadUncountedRound())
+    {
+        ScorePair scores = LoadGameScore();
+        for (const TeamId team : BothTeams)
+            scores[team] += (*round)[team];
+        if (GetData().wasSaved && GetData().newRound)
+            Writes().ThenStore([=] { CountRound(*round, scores); });
+        else
+            Writes().ThenStore(DeleteUncountedRound);
+        Writes().Flush();
+    }
+    State().pastRounds = LoadCountedRounds();
+}
+
+std::vector<ScorePair> LoadPastRoundScores()
+{
+    return State().pastRounds;
+}
+
+void SetToExpectABrandNewRound()
+{
+    if (InTutorial())
+        return;
+    QueueNewRoundRecord();
+    Writes().Flush();
+}
+
+// The keys go first and together: with the scores gone, a restart no longer finds a decided game to count again.
+void SaveGameResult(bool humanWasVictorious)
+{
+    ForgetGame();
+    if (InTutorial())
+        return;
+
+    Writes().ThenStore([humanWasVictorious, level = GameController::Live().gameDifficulty] {
+        IncrementAndSaveGameStatistics(humanWasVictorious ? StatisticsItem::Statistics_games_wins
+                                                          : StatisticsItem::Statistics_games_losses);
+        if (!GameSetup::Current().FixedLevels)
+            SaveDifficultyAtEndGame(humanWasVictorious, level);
+        DeleteGameKeys();
+    });
+    QueueRecord(true);
+    Writes().Flush();
+}
+
+// Here the record goes first, so that a restart cannot resume the position without its scores.
+void DeleteLastGameData()
+{
+    ForgetGame();
+    if (InTutorial())
+        return;
+    QueueRecord(true);
+    Writes().ThenStore(DeleteGameKeys);
+    Writes().Flush();
+}
+
+void DeleteSaveFiles()
+{
+    SaveFiles::Delete();
+}
+
+void DeleteSaveFilesAndData()
+{
+    Writes().Forget();
+    DeleteSaveFiles();
+    Engine::Prefs().DeleteAll();
+    Engine::Prefs().Save();
+}
+
+void SaveShowTutorial(bool show)
+{
+    if (!show)
+        State().data = {};
+    SaveTutorialFlag(show);
+}
+
+void TryToLoadData(const std::optional<std::string>& forcedSavedFile)
+{
+    if (const std::optional<Data> forced = forcedSavedFile ? ParseForced(*forcedSavedFile) : std::nullopt)
+    {
+        State().data = *forced;
+        if (InTutorial())
+            return;
+        QueueRecord(false);
+        Writes().Flush();
+    }
+    // While writes are waiting, the file is older than the record.
+    else if (Writes().Flush())
+        State().data = SaveFiles::Read().value_or(GetData());
+}
+
+bool IsLoadingPreviousGame(bool checkIfShouldLoadNewCardsForANewRound)
+{
+    return GetData().wasSaved && !(checkIfShouldLoadNewCardsForANewRound && GetData().newRound);
+}
+
+void LoadGameStage()
+{
+    if (!Presentation::Scenario().TryToLoadScores())
+    {
+        const ScorePair scores = LoadGameScore();
+        GameScoreController::ForceGameScores(scores[TeamId::Us], scores[TeamId::Them]);
+    }
+
+    // A position names who is to play, so the starter follows from the number of rounds before this one.
+    GameController& game = GameController::Live();
+    game.StartingPlayerIndex = GetData().newRound ? GetData().startingPlayer
+                                                  : static_cast<int>(State().pastRounds.size()) % game.GetPlayerCount();
+}
+
+void LoadDifficulty()
+{
+    if (const auto& fixed = GameSetup::Current().FixedLevels)
+        GameController::Live().gameDifficulty = (*fixed)[TeamId::Them];
+    else if (!Presentation::Scenario().TryToLoadDifficulty())
+        GameController::Live().gameDifficulty = LoadStoredDifficulty();
+}
+
+void LoadNumberOfPlayers()
+{
+    const int players = IsLoadingPreviousGame(false) ? GetData().CountPlayers() : LoadChosenNumberOfPlayers();
+    GameController::Live().isFourPlayerMode = players != 2;
+}
+
+std::optional<int> LoadRoundSeed()
+{
+    return GetData().roundSeed;
+}
+
+void Backup()
+{
+    State().data = {};
+    const int stage = State().backupStage++;
+    Tessel::Debug::Log(fmt::format("Backup stage: {}", stage));
+    // The files hold the player's own game, which a fault in the tutorial's cards must not touch.
+    if (InTutorial())
+        return;
+
+    if (stage > 0)
+        DeleteSaveFiles();
+    else
+    {
+        SaveFiles::FallBackToBackup();
+        TryToLoadData();
+    }
+
+    if (IsLoadingPreviousGame(false))
+    {
+        LoadNumberOfPlayers();
+        LoadGameStage();
+    }
+    if (stage < 2)
+        GameController::CreateNewRound(true);
+    else
+        GameController::CreateNewGame(false, false);
+}
+
+bool IsPersistenceHumanLoading()
+{
+    return State().persistenceHumanLoading;
+}
+
+void SetPersistenceHumanLoading(bool loading)
+{
+    State().persistenceHumanLoading = loading;
+}
+
+} // namespace Canasta::GamePersistence

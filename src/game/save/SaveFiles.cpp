@@ -1,0 +1,124 @@
+#include "game/save/SaveFiles.h"
+
+#include "Tessel/diagnostics/Debug.h"
+#include "engine/Runtime.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/PreferenceStore.h"
+#include "game/debug/Loggy.h"
+
+namespace Canasta
+{
+namespace
+{
+
+using Engine::Files;
+using Engine::Path;
+
+// clang-format off
+Path SaveFile()   { return Engine::DataFolder() / "save.json"; }
+Path DraftFile()  { return Engine::DataFolder() / "saveTemp.json"; }
+Path BackupFile() { return Engine::DataFolder() / "backup.json"; }
+// clang-format on
+
+bool Attempt(std::string_view failure, const std::function<void()>& action)
+{
+    try
+    {
+        action();
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        Tessel::Debug::LogError(fmt::format("{}: {}", failure, error.what()));
+        return false;
+    }
+}
+
+void WriteDurably(const Path& file, std::string_view text)
+{
+    Files().Write(file, text);
+    Files().Sync(file);
+}
+
+void Remove(const Path& file)
+{
+    Attempt("A saved game could not be deleted", [&] { Files().Remove(file); });
+}
+
+std::optional<Data> TryToRead(const Path& file)
+{
+    std::optional<Data> data;
+    if (Files().Exists(file))
+        Attempt(file.filename().string() + " cannot be read", [&] { data = Data::FromText(Files().Read(file)); });
+    return data;
+}
+
+} // namespace
+
+bool SaveFiles::Write(const Data& data)
+{
+    Loggy::Log("-- SAVED --", LoggyType::Persistence);
+    const bool written = Attempt("The game could not be saved", [&] {
+        WriteDurably(DraftFile(), data.ToText() + '\n');
+        if (Files().Exists(SaveFile()))
+            WriteDurably(BackupFile(), Files().Read(SaveFile()));
+        Files().Rename(DraftFile(), SaveFile());
+    });
+    if (!written)
+        Remove(DraftFile());
+    return written;
+}
+
+std::optional<Data> SaveFiles::Read()
+{
+    if (!Files().Exists(SaveFile()))
+        return std::nullopt;
+    if (std::optional<Data> data = TryToRead(SaveFile()))
+        return data;
+
+    const std::optional<Data> backup = TryToRead(BackupFile());
+    if (backup)
+        FallBackToBackup();
+    return backup.value_or(Data());
+}
+
+void SaveFiles::FallBackToBackup()
+{
+    if (Files().Exists(BackupFile()))
+        Attempt("The backup could not be put in place", [] { Files().Rename(BackupFile(), SaveFile()); });
+    else
+        Remove(SaveFile());
+}
+
+void SaveFiles::Delete()
+{
+    Remove(SaveFile());
+    Remove(BackupFile());
+}
+
+OrderedWrites& OrderedWrites::Current()
+{
+    return Engine::PerRun<OrderedWrites>();
+}
+
+void OrderedWrites::ThenWrite(Data record)
+{
+    _steps.emplace_back([record = std::move(record)] { return SaveFiles::Write(record); });
+}
+
+void OrderedWrites::ThenStore(std::function<void()> change)
+{
+    _steps.emplace_back([change = std::move(change)]() mutable {
+        Engine::InvokeIfSet(std::exchange(change, nullptr));
+        return Engine::Prefs().Save();
+    });
+}
+
+bool OrderedWrites::Flush()
+{
+    while (!_steps.empty() && _steps.front()())
+        _steps.pop_front();
+    return _steps.empty();
+}
+
+} // namespace Canasta

@@ -1,0 +1,43 @@
+// save.json, and backup.json with the text that it held before. Nothing here throws: a failure is logged.
+#pragma once
+
+#include "game/save/Data.h"
+
+#include <deque>
+#include <functional>
+
+namespace Canasta
+{
+
+namespace SaveFiles
+{
+
+/// Whatever goes wrong, save.json afterwards holds all of the old record or all of the new. Tells which.
+bool Write(const Data& data);
+/// None when there is no save.json. One that cannot be read gives way to the backup, and that to an empty record.
+std::optional<Data> Read();
+/// Makes the backup the saved game, or leaves none if there is no backup.
+void FallBackToBackup();
+void Delete();
+
+} // namespace SaveFiles
+
+/// Writes that must reach the disk in order, since a restart tells from the order how far they got. When the disk
+/// refuses one, the rest wait behind it for the next attempt.
+class OrderedWrites
+{
+public:
+    static OrderedWrites& Current();
+
+    void ThenWrite(Data record);
+    /// Changes keys of the preference store, once, and flushes them together.
+    void ThenStore(std::function<void()> change);
+    /// Tells whether nothing is left waiting.
+    bool Flush();
+    void Forget() { _steps.clear(); }
+
+private:
+    std::deque<std::function<bool()>> _steps;
+};
+
+} // namespace Canasta
