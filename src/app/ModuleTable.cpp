@@ -1,6 +1,8 @@
 #include "app/ModuleTable.h"
 
+#include "Tessel/Modules/AnrWatchCat/AnrWatchCatController.h"
 #include "Tessel/Modules/FileCache/FileCache.h"
+#include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfig.h"
 #include "Tessel/Modules/OnlineTime/OnlineTime.h"
 #include "Tessel/Modules/WebResources/WebResources.h"
 #include "Tessel/device/NativeLogger.h"
@@ -16,6 +18,11 @@ using namespace Tessel;
 std::shared_ptr<const ITimeProvider> NewTimeProvider()
 {
     return std::make_shared<TimeProvider>(*OnlineTime::Instance());
+}
+
+void StartAnrWatchCat()
+{
+    AnrWatchCatController::Instance().Initialize(RemoteConfig::Instance());
 }
 
 void StartNativeLogger()
@@ -38,6 +45,7 @@ void StartWebResources()
 void RegisterModules(TesselInitializer& initializer)
 {
     const TesselInitializer::ModuleInfo modules[] = {
+        {.Name = "ANRWatchCat", .Initialize = StartAnrWatchCat},
         {.Name = "OnlineTime", .Initialize = OnlineTime::Create},
         {.Name = "Native logger", .Initialize = StartNativeLogger},
         {.Name = "FileCache", .CreateInstance = FileCache::CreateInstance, .Initialize = StartFileCache},

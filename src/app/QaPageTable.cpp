@@ -1,5 +1,10 @@
 #include "app/QaPageTable.h"
 
+#include "Tessel/Modules/AnrWatchCat/AnrWatchCatDebugPage.h"
+#include "Tessel/Modules/Consent/ConsentDebugPages.h"
+#include "Tessel/Modules/Firebase/FirebaseDebugPages.h"
+#include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfigDebugPage.h"
+
 namespace Canasta
 {
 
@@ -8,6 +13,14 @@ using namespace Tessel;
 std::vector<DebugPageType> QaPages()
 {
     return {
+        DebugPageType::Of<AnrWatchCatDebugPage>(),
+        DebugPageType::Of<AttDebugMenu>(),
+        DebugPageType::Of<ConsentDebugMenu>(),
+        DebugPageType::Of<FirebaseAnalyticsDebugPage>(),
+        DebugPageType::Of<FirebaseCrashlyticsDebugPage>(),
+        DebugPageType::Of<FirebaseInstallationsDebugPage>(),
+        DebugPageType::Of<RemoteConfigDebugPage>(),
+        DebugPageType::Of<UmpConsentDebugPage>(),
         DebugPageType::Of<ExternalPage>(),
     };
 }

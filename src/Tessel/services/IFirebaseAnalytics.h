@@ -17,7 +17,7 @@ public:
     virtual ~IFirebaseAnalytics() = default;
 
     virtual bool IsReady() const = 0;
-    virtual void Initialize(IFirebaseCore& core) = 0;
+    virtual Engine::Routine Initialize(IFirebaseCore& core) = 0;
 
     /// Does not wait.
     virtual void LogEvent(const std::string& eventName, const Parameters& parameters) = 0;

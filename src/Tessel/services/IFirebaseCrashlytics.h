@@ -10,14 +10,14 @@ namespace Tessel
 
 class IFirebaseCore;
 
-/// Calls that are made before Firebase is ready wait for it. Each has started when it returns.
+/// The calls that return a handle have started by then, wait for Firebase if it is not ready, and log a fault.
 class IFirebaseCrashlytics
 {
 public:
     virtual ~IFirebaseCrashlytics() = default;
 
     virtual bool IsReady() const = 0;
-    virtual Engine::RoutineHandle InitializeAsync(IFirebaseCore& core) = 0;
+    virtual Engine::Routine InitializeAsync(IFirebaseCore& core) = 0;
     virtual Engine::RoutineHandle LogAsync(std::string message) = 0;
     virtual Engine::RoutineHandle LogExceptionAsync(const std::exception& exception) = 0;
     virtual Engine::RoutineHandle SetUserIdAsync(std::string identifier) = 0;

@@ -4,7 +4,9 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/android/DesktopAndroid.h"
 #include "platform/desktop/appsflyer/DesktopAppsFlyer.h"
+#include "platform/desktop/consent/DesktopConsentPlugin.h"
 #include "platform/desktop/firebase/DesktopFirebase.h"
+#include "platform/desktop/watchdog/DesktopWatchdog.h"
 
 namespace Platform
 {
@@ -14,6 +16,8 @@ void InstallServices(DesktopDevice& device)
     InstallAndroidClasses(device);
     InstallFirebase();
     DesktopAppsFlyer::Install();
+    InstallConsentPlugin();
+    InstallWatchdog();
 }
 
 } // namespace Platform

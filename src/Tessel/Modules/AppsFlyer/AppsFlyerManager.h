@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Tessel/Modules/AppsFlyer/AppsFlyerConversionData.h"
 #include "Tessel/patterns/Singletons.h"
 #include "platform/appsflyer/IAppsFlyerSdk.h"
 
 namespace Tessel
 {
-
-struct AppsFlyerConversionData;
 
 /// Starts the attribution SDK once the terms are accepted, and receives its callbacks.
 class AppsFlyerManager final : public SingletonComponent<AppsFlyerManager>,
@@ -15,6 +14,8 @@ class AppsFlyerManager final : public SingletonComponent<AppsFlyerManager>,
 {
 public:
     void InitializeSdk(const std::string& developerKey, const std::optional<std::string>& appId);
+    /// For whoever starts listening after it has arrived.
+    const std::optional<AppsFlyerConversionData>& ConversionData() const { return _conversionData; }
 
     void onConversionDataSuccess(const std::string& json) override;
     void onConversionDataFail(const std::string& error) override;
@@ -26,6 +27,9 @@ public:
 
 protected:
     void OnAwake() override { GetObject().KeepAcrossScenes(); }
+
+private:
+    std::optional<AppsFlyerConversionData> _conversionData;
 };
 
 namespace AppsFlyerInitializer

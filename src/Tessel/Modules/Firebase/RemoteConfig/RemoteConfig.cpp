@@ -2,9 +2,9 @@
 
 #include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfigDefaults.h"
 #include "Tessel/diagnostics/Debug.h"
-#include "Tessel/services/IDebugMenuController.h"
 #include "platform/Sdk.h"
 #include "platform/firebase/IRemoteConfigSdk.h"
+#include "qa/TestDevice.h"
 
 namespace Tessel
 {
@@ -64,8 +64,7 @@ Engine::Task<IRemoteConfig::Status> RemoteConfig::FetchAndActivate()
 
 std::chrono::seconds RemoteConfig::ConfigCache() const
 {
-    auto* qaAccess = ServiceLocator<IDebugMenuController>::Instance(); // TODO: TestDevice
-    return qaAccess && qaAccess->IsEnabled() ? DebugConfigCache : ProductionConfigCache;
+    return TestDevice::Instance().IsEnabled() ? DebugConfigCache : ProductionConfigCache;
 }
 
 std::vector<std::string> RemoteConfig::Keys() const

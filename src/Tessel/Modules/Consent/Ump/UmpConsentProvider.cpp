@@ -1,0 +1,134 @@
+#include "Tessel/Modules/Consent/Ump/UmpConsentProvider.h"
+
+#include "Tessel/Modules/Consent/Ump/ConsentBridge.h"
+#include "Tessel/device/NativePopups.h"
+#include "Tessel/diagnostics/Debug.h"
+#include "Tessel/localization/LocalizationController.h"
+#include "Tessel/persistence/DataCache.h"
+#include "engine/io/PreferenceStore.h"
+#include "qa/TestDevice.h"
+
+namespace Tessel
+{
+namespace
+{
+
+void NotifyFormDidNotOpen()
+{
+    NativePopups::Notify(LocalizationController::Get("misc_error"),
+                         LocalizationController::Get("ts_settings_consent_open_consent_form_error_message"),
+                         LocalizationController::Get("misc_ok"));
+}
+
+} // namespace
+
+bool UmpConsentProvider::IsConsentGiven() const
+{
+    return ConsentBridge::Instance().CanRequestAds();
+}
+
+bool UmpConsentProvider::IsDataInitialized() const
+{
+    return Engine::Prefs().HasKey(DataKey);
+}
+
+bool UmpConsentProvider::Initialize(bool isTermsFirstLaunch)
+{
+    ConsentBridge::Instance().SetTestDevice(TestDevice::Instance().IsEnabled());
+    _isAnswered = IsConsentGiven();
+
+    // On a fresh installation the form follows the consent panel, whose answer calls GiveConsent.
+    if (IsDataInitialized() || !isTermsFirstLaunch)
+        RequestConsent();
+    return false;
+}
+
+void UmpConsentProvider::GiveConsent()
+{
+    if (IsDataInitialized())
+        MarkConsentGiven();
+    else
+        RequestConsent();
+}
+
+void UmpConsentProvider::RequestConsent()
+{
+    DataCache::SaveInt(DataKey, 1);
+
+    const Engine::RoutineHandle timeout = Engine::After(*this, Timeout, [this] {
+        Engine::Log().Write(Engine::LogLevel::Info, "[UMP] Consent request timeout.");
+        MarkAnswered();
+    });
+
+    ConsentBridge::Instance().RequestConsentInfoUpdate(
+        [this, timeout] {
+            timeout.Stop();
+            ShowFormIfRequired();
+        },
+        [this, timeout](const std::string& error) {
+            Debug::LogWarning("UmpConsentProvider Failed to request consent info: " + error);
+            timeout.Stop();
+            MarkAnswered();
+        });
+}
+
+// No time-out guards this: the user may take as long over the form as they need.
+void UmpConsentProvider::ShowFormIfRequired()
+{
+    const auto onFailure = [this](const std::string& error) {
+        Debug::LogWarning("UmpConsentProvider Failed to show consent form: " + error);
+        MarkConsentGiven();
+    };
+
+    try
+    {
+        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired([this] { MarkConsentGiven(); }, onFailure);
+    }
+    catch (const std::exception& exception)
+    {
+        Debug::LogException(HandledException(exception, "Load and Show consent form native call failed."));
+        MarkAnswered();
+    }
+}
+
+void UmpConsentProvider::MarkConsentGiven()
+{
+    Engine::Log().Write(Engine::LogLevel::Info, "[UMP] Marking consent given.");
+    DataCache::SaveInt(DataKey, 1);
+    MarkAnswered();
+}
+
+void UmpConsentProvider::MarkAnswered()
+{
+    _isAnswered = true;
+    OnConsentGiven.Raise();
+}
+
+void UmpConsentProvider::ShowConsentForm(Engine::Action onFormDismissed, FailureAction onFailure)
+{
+    const bool wantsFailures = static_cast<bool>(onFailure);
+    const auto failOnce = [pending = std::make_shared<FailureAction>(std::move(onFailure))](const std::string& error) {
+        Engine::InvokeIfSet(std::exchange(*pending, {}), error);
+    };
+
+    const Engine::RoutineHandle timeout = Engine::After(*this, Timeout, [failOnce] {
+        if (ConsentBridge::Instance().IsFormOnScreen())
+            return;
+        NotifyFormDidNotOpen();
+        failOnce("The consent form did not open in time.");
+    });
+
+    ConsentBridge::Instance().ShowPrivacyOptionsForm(
+        [timeout, onFormDismissed = std::move(onFormDismissed)] {
+            timeout.Stop();
+            Engine::InvokeIfSet(onFormDismissed);
+        },
+        [=](const std::string& error) {
+            timeout.Stop();
+            if (wantsFailures)
+                NativePopups::Notify("Could not show consent form: " + error);
+            failOnce(error);
+        });
+}
+
+} // namespace Tessel

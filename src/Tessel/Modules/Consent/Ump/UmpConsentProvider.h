@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Tessel/Modules/Consent/IConsentProvider.h"
+#include "engine/routines/Routine.h"
+
+namespace Tessel
+{
+
+/// The ads consent of European users, which the consent plug-in asks for and keeps.
+/// Here OnConsentGiven means "answered": it is raised whatever the outcome, also on a failure or a time-out, so that
+/// the start-up never waits for long. OnConsentWithdrawn is never raised.
+class UmpConsentProvider final : public IWithdrawableConsentProvider, public Engine::Object
+{
+public:
+    static constexpr std::chrono::milliseconds Timeout{7000};
+    /// Present once a request has been made on this installation.
+    static constexpr const char* DataKey = "google_consent_data";
+
+    bool IsConsentGiven() const override;
+    bool IsDataInitialized() const override;
+    bool IsConsentAnswered() const override { return _isAnswered; }
+    ConsentType GetConsentType() const override { return ConsentType::Ump; }
+
+    bool Initialize(bool isTermsFirstLaunch) override;
+    void GiveConsent() override;
+    /// That happens inside the plug-in's form.
+    void WithdrawConsent() override {}
+    /// Calls `onFailure` at most once, when the form fails or has not appeared in time.
+    void ShowConsentForm(Engine::Action onFormDismissed, FailureAction onFailure) override;
+
+private:
+    void RequestConsent();
+    void ShowFormIfRequired();
+    void MarkConsentGiven();
+    void MarkAnswered();
+
+    bool _isAnswered = false;
+};
+
+} // namespace Tessel

@@ -1,0 +1,158 @@
+#include "platform/desktop/consent/DesktopConsentPlugin.h"
+
+#include "engine/Runtime.h"
+#include "engine/io/Resources.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/ui/SystemUi.h"
+
+namespace Platform
+{
+namespace
+{
+
+constexpr const char* Service = "UmpConsent";
+constexpr const char* ClassName = "com.tovalo.android.umpconsent.UmpConsent";
+
+BOOST_DEFINE_ENUM_CLASS(Status, Unknown, NotRequired, Required, Obtained)
+
+struct ConsentState
+{
+    Status status = Status::Unknown;
+    bool allowsPersonalisedAds = false;
+};
+BOOST_DESCRIBE_STRUCT(ConsentState, (), (status, allowsPersonalisedAds))
+
+struct FormTexts
+{
+    std::string title, message, consent, refuse;
+};
+BOOST_DESCRIBE_STRUCT(FormTexts, (), (title, message, consent, refuse))
+
+FormTexts LoadFormTexts()
+{
+    const auto all = Engine::Resources::LoadAsset<std::map<std::string, FormTexts>>("desktop/ConsentForm").value();
+    return all.at(all.contains(Engine::Device().language) ? Engine::Device().language : "en");
+}
+
+// Where the vendor's server would ask for a form.
+bool IsFormRequiredIn(const std::string& country)
+{
+    constexpr std::string_view Countries =
+        "AT BE BG CH CY CZ DE DK EE ES FI FR GB GR HR HU IE IS IT LI LT LU LV MT NL NO PL PT RO SE SI SK";
+    return std::ranges::count(Engine::Split(Countries, ' '), country) > 0;
+}
+
+void Answer(const std::string& method, std::function<void(bool)> answer)
+{
+    DesktopDevice::Current().Answer(fmt::format("{}.{}", Service, method), AnswerThread::Main, std::move(answer));
+}
+
+template <class... Args>
+void CallBack(const AndroidRef& listener, const char* method, Args... args)
+{
+    DesktopDevice::Current().Later(AnswerThread::Plugin, [=] { listener->Call(method, args...); });
+}
+
+class ConsentPlugin
+{
+public:
+    AndroidRef NewInstance()
+    {
+        auto object = std::make_shared<AndroidObject>(ClassName);
+        object->Define("requestConsentInfoUpdate", [this](const AndroidRef& listener) { UpdateInfo(listener); })
+            .Define("showPrivacyOptionsForm", [this](const AndroidRef& listener) { ShowPrivacyOptions(listener); })
+            .Define("loadAndShowConsentFormIfRequired", [this](const AndroidRef& to) { ShowFormIfRequired(to); })
+            .Define("arePrivacyOptionsRequired", [this] { return ArePrivacyOptionsRequired(); })
+            .Define("canRequestAds", [this] { return CanRequestAds(); })
+            .Define("reset", [this] { Store({}); })
+            .Define("setTestDevice", [this](bool enabled) { _isTestDevice = enabled; })
+            .Define("isTestDeviceEnabled", [this] { return _isTestDevice; })
+            .Define("getConsentStatus", [this] { return _state.status; })
+            .Define("isFormOnScreen", [this] { return !_waitingForForm.empty(); });
+        return object;
+    }
+
+private:
+    bool ArePrivacyOptionsRequired() const { return _state.status >= Status::Required; }
+
+    // A refusal is an answer too: ads may then be requested, only not personalised ones.
+    bool CanRequestAds() const { return _state.status == Status::NotRequired || _state.status == Status::Obtained; }
+
+    void UpdateInfo(const AndroidRef& listener)
+    {
+        Answer("requestConsentInfoUpdate", [this, listener](bool success) {
+            if (!success || !Engine::IsOnline())
+                return CallBack(listener, "onInfoUpdateFailure", "The server cannot be reached.");
+
+            if (!IsFormRequiredIn(DesktopDevice::Current().GetProfile().country))
+                Store({Status::NotRequired});
+            else if (_state.status != Status::Obtained)
+                Store({Status::Required});
+            CallBack(listener, "onInfoUpdateSuccess");
+        });
+    }
+
+    void ShowPrivacyOptions(const AndroidRef& listener)
+    {
+        Answer("showPrivacyOptionsForm", [this, listener](bool success) {
+            if (success && Engine::IsOnline() && ArePrivacyOptionsRequired())
+                ShowForm([listener] { CallBack(listener, "onShowFormSuccess"); });
+            else
+                CallBack(listener, "onShowFormFailure", "The form is not available.");
+        });
+    }
+
+    void ShowFormIfRequired(const AndroidRef& listener)
+    {
+        Answer("loadAndShowConsentFormIfRequired", [this, listener](bool success) {
+            const auto succeed = [listener] { CallBack(listener, "onLoadAndShowSuccess"); };
+            if (!success)
+                CallBack(listener, "onLoadAndShowFailure", "The form is not available.");
+            else if (_state.status == Status::Required &&
+                     IsFormRequiredIn(DesktopDevice::Current().GetProfile().country))
+                ShowForm(succeed);
+            else
+                succeed();
+        });
+    }
+
+    // There is only ever one form, whose answer serves every request that is waiting.
+    void ShowForm(Engine::Action onDismissed)
+    {
+        _waitingForForm.push_back(std::move(onDismissed));
+        if (_waitingForForm.size() > 1)
+            return;
+
+        const FormTexts texts = LoadFormTexts();
+        SystemUi::Show({.Style = SystemDialog::Shape::Sheet,
+                        .Title = texts.title,
+                        .Message = texts.message,
+                        .Buttons = {texts.consent, texts.refuse},
+                        .OnAnswer = [this, texts](const SystemAnswer& answer) {
+                            Store({Status::Obtained, answer.Button == texts.consent});
+                            for (const Engine::Action& dismissed : std::exchange(_waitingForForm, {}))
+                                dismissed();
+                        }});
+    }
+
+    void Store(ConsentState state)
+    {
+        _state = state;
+        DesktopDevice::Current().SaveState(Service, _state);
+    }
+
+    ConsentState _state = DesktopDevice::Current().LoadState<ConsentState>(Service);
+    bool _isTestDevice = false;
+    std::vector<Engine::Action> _waitingForForm;
+};
+
+} // namespace
+
+void InstallConsentPlugin()
+{
+    Android().DefineClass(ClassName).Define(AndroidBridge::Constructor,
+                                            [] { return Engine::PerRun<ConsentPlugin>().NewInstance(); });
+}
+
+} // namespace Platform

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Platform
+{
+
+/// Defines the hang watchdog's Android class. A frame that comes later than its time-out, which is in milliseconds,
+/// adds a line to the report file; "createANR" adds one at once instead of freezing the window.
+void InstallWatchdog();
+
+} // namespace Platform

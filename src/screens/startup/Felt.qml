@@ -1,0 +1,7 @@
+import QtQuick
+import Tessel.ui
+
+Rectangle {
+    anchors.fill: parent
+    color: Style.felt
+}

@@ -1,0 +1,177 @@
+#include "Tessel/Modules/Consent/Att/AttManager.h"
+#include "Tessel/Modules/Consent/ConsentManager.h"
+#include "Tessel/startup/TesselInitializer.h"
+#include "engine/io/PreferenceStore.h"
+#include "screens/startup/LoadingPanel.h"
+#include "support/Ui.h"
+#include "support/app/AppRun.h"
+
+#include <QQuickItem>
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using namespace testing;
+using Engine::Prefs;
+using Platform::Conduct;
+using Platform::DesktopDevice;
+using Testing::AppRun;
+
+struct StartUpGateTest : Test
+{
+    AppRun run{R"({"base": "phone"})"};
+    Testing::Ui ui{run};
+
+    void InstallFresh(const std::string& country, const Engine::Action& prepare = {})
+    {
+        // So that there is a log to read.
+        run.Build.isDevelopmentBuild = true;
+        run.WithWindow = true;
+        run.IsReturningPlayer = false;
+        run.Profile.country = country;
+        run.Launch(prepare);
+        run.RunFor(0.5s);
+    }
+
+    bool ReachesTheGame(Engine::Duration within = 1s) { return run.RunUntil(AppRun::HasPassedGate, within); }
+};
+
+TEST_F(StartUpGateTest, AnAmericanPressesPlayOnceAndIsNeverAskedAgain)
+{
+    InstallFresh("US");
+    ui.SaveScreenshot("consent-us");
+    EXPECT_EQ(Prefs().GetInt("targeted_ads"), 1);
+    EXPECT_FALSE(ui.Shows("consentAccept"));
+    EXPECT_FALSE(Tessel::TesselInitializer::Instance()->Initialized());
+
+    int trackingPrompts = 0;
+    Tessel::AttManager::Instance().OnAttStatusChanged.Subscribe(Engine::Runtime::Current(),
+                                                                [&](Tessel::AttStatus) { ++trackingPrompts; });
+    ui.Tap("consentPlay");
+    ASSERT_TRUE(ReachesTheGame());
+    EXPECT_EQ(Prefs().GetInt("consent3_terms"), 1);
+    EXPECT_EQ(run.CountLogged("InitializeModule ANRWatchCat"), 1);
+    EXPECT_EQ(trackingPrompts, 1);
+    EXPECT_FALSE(ui.Shows("loadingPanel"));
+
+    run.Launch();
+    for (int frame = 0; frame < 8 && !AppRun::HasPassedGate(); ++frame)
+    {
+        EXPECT_FALSE(ui.Shows("consentPlay"));
+        run.Step();
+    }
+    EXPECT_TRUE(AppRun::HasPassedGate());
+    EXPECT_TRUE(Tessel::TesselInitializer::Instance()->Initialized());
+}
+
+TEST_F(StartUpGateTest, ABrazilianMayPlayWithoutPersonalisedAds)
+{
+    InstallFresh("BR");
+    ui.SaveScreenshot("consent-br");
+    EXPECT_TRUE(ui.Shows("consentAccept"));
+    EXPECT_FALSE(ui.Shows("consentPlay"));
+
+    ui.Tap("consentNonRelevantAds");
+    ASSERT_TRUE(ReachesTheGame());
+    EXPECT_EQ(Prefs().GetInt("targeted_ads", -1), 0);
+    EXPECT_THAT(run.Calls("Crashlytics", "SetCollectionEnabled"), Each("[false]"));
+}
+
+TEST_F(StartUpGateTest, AEuropeanAnswersThePluginsFormAfterThePanel)
+{
+    InstallFresh("FR");
+    ui.Tap("consentPlay");
+    run.RunFor(20s);
+    ui.SaveScreenshot("consent-form");
+    EXPECT_FALSE(AppRun::HasPassedGate());
+
+    ui.Tap("system:Consent");
+    ASSERT_TRUE(ReachesTheGame());
+
+    Tessel::ConsentManager::Instance().ShowConsentForm();
+    run.RunFor(1s);
+    EXPECT_TRUE(ui.Shows("tesselLoadingScreen"));
+    ui.Tap("system:Do not consent");
+    run.RunFor(1s);
+    EXPECT_FALSE(ui.Shows("tesselLoadingScreen"));
+}
+
+TEST_F(StartUpGateTest, ASilentPluginCostsSevenSecondsOfTheLoadingScreen)
+{
+    InstallFresh("DE", [] { DesktopDevice::Current().Script("UmpConsent.requestConsentInfoUpdate", Conduct::Hang); });
+    ui.Tap("consentPlay");
+    EXPECT_EQ(Prefs().GetInt("google_consent_data"), 1);
+
+    const Engine::Handle loading = Engine::Scenes().Find<Canasta::LoadingPanel>();
+    run.RunFor(1.4s);
+    EXPECT_EQ(loading->Dots().size(), 1);
+    EXPECT_GT(loading->OverlayAlpha(), 0.5f);
+    run.RunFor(2.7s);
+    ui.SaveScreenshot("loading");
+    EXPECT_EQ(loading->Dots().size(), 5);
+    EXPECT_EQ(loading->OverlayAlpha(), 0);
+
+    EXPECT_FALSE(ReachesTheGame(2.7s));
+    EXPECT_TRUE(ReachesTheGame(0.5s));
+    EXPECT_TRUE(run.Logged("[UMP] Consent request timeout."));
+}
+
+TEST_F(StartUpGateTest, TermsThatAnOlderVersionStoredSkipThePanel)
+{
+    for (const std::string country : {"BR", "DE"})
+    {
+        InstallFresh(country, [] {
+            Prefs().DeleteAll();
+            Prefs().SetInt("terms", 1);
+        });
+        if (country == "DE")
+            ui.Tap("system:Consent");
+
+        EXPECT_TRUE(ReachesTheGame()) << country;
+        EXPECT_FALSE(Prefs().HasKey("terms"));
+        EXPECT_EQ(Prefs().GetInt("consent3_terms"), 1);
+    }
+}
+
+TEST_F(StartUpGateTest, TheGameLoadsOfflineAndWithEveryServiceFaulting)
+{
+    run.Profile.online = false;
+    InstallFresh("DE", [] {
+        for (const char* call : {"FirebaseApp.CheckDependencies", "Crashlytics.SetCollectionEnabled",
+                                 "FirebaseAnalytics.SetCollectionEnabled", "RemoteConfig.SetDefaults"})
+            DesktopDevice::Current().Script(call, Conduct::Fail);
+    });
+    ui.Tap("consentPlay");
+
+    EXPECT_TRUE(ReachesTheGame(7s));
+    EXPECT_TRUE(run.Logged("Crashlytics.SetCollectionEnabled failed"));
+}
+
+TEST_F(StartUpGateTest, TheLinksOfTheDisclaimerOpen)
+{
+    InstallFresh("US");
+    const QRectF text = Testing::Ui::AreaOf(*ui.Find("consentDisclaimer"));
+    for (const double offset : {-70, 70})
+        ui.Tap(QPointF(text.center().x() + offset, text.bottom() - 10));
+
+    EXPECT_THAT(run.Calls("System", "OpenUrl"), ElementsAre(HasSubstr("/terms"), HasSubstr("/privacy")));
+}
+
+TEST_F(StartUpGateTest, TheLongestTextsLeaveTheButtonsOnTheScreen)
+{
+    for (const std::string device : {"phone", "tablet"})
+        for (const auto& [country, button] : {std::pair("CA", "consentNonRelevantAds"), std::pair("JP", "consentPlay")})
+        {
+            run.Profile = Platform::DeviceProfile::Load(device);
+            run.Profile.language = "el";
+            InstallFresh(country, [] { Prefs().DeleteAll(); });
+            ui.SaveScreenshot("consent-" + device + "-" + country);
+
+            const QRectF screen(0, 0, run.Profile.screen.width, run.Profile.screen.height);
+            EXPECT_TRUE(screen.contains(Testing::Ui::AreaOf(*ui.Find(button)))) << device << country;
+        }
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "Tessel/Modules/Consent/ConsentDebugPages.h"
+#include "Tessel/Modules/Consent/ConsentManager.h"
+#include "Tessel/Modules/Consent/ConsentUiUtility.h"
+#include "Tessel/persistence/DataCache.h"
+#include "Tessel/ui/TesselLoadingScreen.h"
+#include "engine/io/PreferenceStore.h"
+#include "platform/desktop/ui/SystemUi.h"
+#include "support/BackEndRun.h"
+#include "support/QaPage.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using namespace Tessel;
+using namespace std::chrono_literals;
+using namespace testing;
+using Engine::Prefs;
+using Platform::Conduct;
+
+constexpr const char* Plugin = "com.tovalo.android.umpconsent.UmpConsent";
+
+struct ConsentTest : Test
+{
+    Testing::BackEndRun run;
+    int dismissals = 0;
+    int failures = 0;
+
+    static ConsentManager& Consent() { return ConsentManager::Instance(); }
+    static bool IsLoadingScreenUp() { return Engine::Scenes().Find<TesselLoadingScreen>() != nullptr; }
+
+    static std::string DialogText()
+    {
+        const Platform::SystemDialog* dialog = Platform::SystemUi::Current().Top();
+        return dialog ? dialog->Message : "";
+    }
+
+    static void Script(const std::string& method, Conduct conduct)
+    {
+        Platform::DesktopDevice::Current().Script("UmpConsent." + method, conduct);
+    }
+
+    void Install(const std::string& country, const Engine::Action& store = {})
+    {
+        run.IsReturningPlayer = false;
+        run.Profile.country = country;
+        run.Launch([&] {
+            Prefs().DeleteAll();
+            Engine::InvokeIfSet(store);
+        });
+    }
+
+    void Answer(const std::string& button)
+    {
+        run.RunFor(0.2s);
+        Platform::SystemUi::Current().Answer(button);
+        run.RunFor(0.2s);
+    }
+
+    void ConsentInGermany()
+    {
+        Install("DE");
+        Consent().AcceptTermsAndTargetedAds();
+        Answer("Consent");
+    }
+
+    void ShowPrivacyOptions()
+    {
+        Consent().ShowConsentForm([this] { ++dismissals; }, [this](const std::string&) { ++failures; });
+    }
+};
+
+TEST_F(ConsentTest, TheCountryDecidesWhoIsAskedAndHow)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {{"DE", "UmpConsentProvider", false},
+                                                                {"NO", "UmpConsentProvider", false},
+                                                                {"CH", "UmpConsentProvider", false},
+                                                                {"BR", "OptInWithRequestConsentProvider", false},
+                                                                {"CA", "OptInWithRequestConsentProvider", false},
+                                                                {"US", "OptOutWithRequestConsentProvider", true},
+                                                                {"JP", "OptOutWithRequestConsentProvider", true}};
+
+    for (const auto& [country, provider, isImplied] : cases)
+    {
+        SCOPED_TRACE(country);
+        Install(country);
+        EXPECT_EQ(Consent().AdsProviderName(), provider);
+        EXPECT_EQ(Consent().Ads().IsConsentGiven(), isImplied);
+        EXPECT_EQ(Consent().CanProceedToGameplay(), isImplied);
+        EXPECT_FALSE(Consent().AreTermsAccepted());
+        EXPECT_THAT(run.Calls(Plugin, "loadAndShowConsentFormIfRequired"), SizeIs(Consent().IsOptInUser() ? 0 : 1));
+        EXPECT_THAT(run.Calls(Plugin, "requestConsentInfoUpdate"), IsEmpty());
+    }
+}
+
+TEST_F(ConsentTest, AnswersOfOlderVersionsAreMigratedOnce)
+{
+    constexpr const char* Yes = R"({"ConsentGiven": true})";
+    constexpr const char* No = R"({"ConsentGiven": false})";
+    const struct
+    {
+        std::map<std::string, std::string> stored;
+        int targetedAds;
+        std::vector<std::string> left;
+    } cases[] = {{{{"ccpa", No}}, 0, {}},
+                 {{{"ccpa", ""}}, 0, {}},
+                 {{{"gdpr", "x"}}, 1, {}},
+                 {{{"ccpa", No}, {"DefaultConsentProvider", Yes}}, 1, {}},
+                 {{{"ccpa", No}, {"gdpr", "x"}}, 0, {"gdpr"}},
+                 {{{"ccpa", "{broken"}, {"gdpr", "x"}}, 1, {"ccpa"}}};
+
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(PrintToString(each.stored));
+        Install("US", [&] {
+            for (const auto& [key, value] : each.stored)
+                DataCache::SaveString(key, value, true);
+        });
+        EXPECT_EQ(Prefs().GetInt("targeted_ads", -1), each.targetedAds);
+        for (const auto& [key, value] : each.stored)
+            EXPECT_EQ(Prefs().HasKey(key), std::ranges::count(each.left, key) == 1) << key;
+    }
+}
+
+TEST_F(ConsentTest, WithdrawingIsConfirmedFirstAndLastsUntilConsentIsGivenAgain)
+{
+    int kept = 0;
+    Install("US");
+    ConsentUiUtility::PromptForConsentChange(false, [&] { ++kept; });
+    Answer("Keep on");
+    EXPECT_TRUE(Consent().Ads().IsConsentGiven());
+
+    ConsentUiUtility::PromptForConsentChange(false, [&] { ++kept; });
+    Answer("Turn off");
+    EXPECT_EQ(kept, 1);
+
+    run.Launch();
+    EXPECT_FALSE(Consent().Ads().IsConsentGiven());
+    ConsentUiUtility::PromptForConsentChange(true, {});
+    EXPECT_EQ(Prefs().GetInt("targeted_ads"), 1);
+}
+
+TEST_F(ConsentTest, TheEuropeanFormMayStayOpenAndIsNotShownAgain)
+{
+    Install("DE");
+    Consent().AcceptTermsAndTargetedAds();
+    run.RunFor(60s);
+    EXPECT_FALSE(Consent().CanProceedToGameplay());
+
+    Answer("Do not consent");
+    EXPECT_TRUE(Consent().CanProceedToGameplay());
+
+    run.Launch();
+    EXPECT_TRUE(Consent().CanProceedToGameplay());
+    run.RunFor(10s);
+    EXPECT_EQ(DialogText(), "");
+    EXPECT_EQ(run.CountLogged("[UMP] Marking consent given."), 1);
+}
+
+TEST_F(ConsentTest, APluginThatFailsOrIsSilentCountsAsOneAnswer)
+{
+    const std::tuple<const char*, Conduct, const char*> cases[] = {
+        {"requestConsentInfoUpdate", Conduct::Hang, "[UMP] Consent request timeout."},
+        {"requestConsentInfoUpdate", Conduct::Fail, "Failed to request consent info: "},
+        {"loadAndShowConsentFormIfRequired", Conduct::Fail, "Failed to show consent form: "}};
+
+    for (const auto& [method, conduct, line] : cases)
+    {
+        int answers = 0;
+        Install("DE");
+        Script(method, conduct);
+        Consent().Ads().OnConsentGiven.Subscribe(Engine::Runtime::Current(), [&] { ++answers; });
+        Consent().AcceptTermsAndTargetedAds();
+        run.RunFor(20s);
+
+        EXPECT_TRUE(run.Logged(line)) << line;
+        EXPECT_EQ(answers, 1) << line;
+        EXPECT_TRUE(Consent().CanProceedToGameplay()) << line;
+    }
+}
+
+TEST_F(ConsentTest, ThePrivacyOptionsMayBeReadForAsLongAsItTakes)
+{
+    ConsentInGermany();
+    ShowPrivacyOptions();
+    run.RunFor(60s);
+    EXPECT_TRUE(IsLoadingScreenUp());
+
+    Answer("Consent");
+    EXPECT_FALSE(IsLoadingScreenUp());
+    EXPECT_EQ(DialogText(), "");
+    EXPECT_EQ(std::pair(dismissals, failures), std::pair(1, 0));
+}
+
+TEST_F(ConsentTest, PrivacyOptionsThatFailGiveANoticeAndTakeTheLoadingScreenAway)
+{
+    ConsentInGermany();
+    Script("showPrivacyOptionsForm", Conduct::Fail);
+    ShowPrivacyOptions();
+    run.RunFor(10s);
+    EXPECT_THAT(DialogText(), StartsWith("Could not show consent form: "));
+    EXPECT_FALSE(IsLoadingScreenUp());
+    Answer("OK");
+
+    // This one times out, and then fails as well.
+    Script("showPrivacyOptionsForm", Conduct::Late);
+    Platform::DesktopDevice::Current().SetOnline(false);
+    ShowPrivacyOptions();
+    run.RunFor(8s);
+    EXPECT_THAT(DialogText(), HasSubstr("could not be opened"));
+    EXPECT_FALSE(IsLoadingScreenUp());
+    run.RunFor(30s);
+    EXPECT_EQ(std::pair(dismissals, failures), std::pair(0, 2));
+}
+
+TEST_F(ConsentTest, WhereThereIsNoFormThereIsNoLoadingScreen)
+{
+    Install("US");
+    ShowPrivacyOptions();
+    EXPECT_FALSE(IsLoadingScreenUp());
+}
+
+TEST_F(ConsentTest, TheQaPageResetsThePlugin)
+{
+    ConsentInGermany();
+    auto consent = Testing::QaPage::Open<ConsentDebugMenu>(run);
+    EXPECT_EQ(consent.ValueOf("Targeted Ads Enabled"), "True");
+
+    auto plugin = Testing::QaPage::Open<UmpConsentDebugPage>(run);
+    plugin.Press("Remove Provider Prefs");
+    plugin.Press("Can Request Ads");
+    EXPECT_EQ(consent.ValueOf("Targeted Ads Enabled"), "False");
+    EXPECT_EQ(DialogText(), "Ads can not be requested.");
+    EXPECT_FALSE(Prefs().HasKey("google_consent_data"));
+    EXPECT_EQ(Prefs().GetInt("targeted_ads", -1), 0);
+}
+
+} // namespace
