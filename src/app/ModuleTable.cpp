@@ -1,11 +1,20 @@
 #include "app/ModuleTable.h"
 
+#include "Tessel/Modules/Analytics/Analytics.h"
 #include "Tessel/Modules/AnrWatchCat/AnrWatchCatController.h"
+#include "Tessel/Modules/CustomEvents/CustomEventLib.h"
+#include "Tessel/Modules/CustomEvents/CustomEventsDataProvider.h"
+#include "Tessel/Modules/CustomEvents/DefaultFrameworks.h"
+#include "Tessel/Modules/DataCloud/DataCloud.h"
+#include "Tessel/Modules/Facebook/FacebookManager.h"
 #include "Tessel/Modules/FileCache/FileCache.h"
 #include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfig.h"
+#include "Tessel/Modules/Inventory/Inventory.h"
 #include "Tessel/Modules/OnlineTime/OnlineTime.h"
+#include "Tessel/Modules/Store/StoreModule.h"
 #include "Tessel/Modules/WebResources/WebResources.h"
 #include "Tessel/device/NativeLogger.h"
+#include "Tessel/events/EventManager.h"
 #include "Tessel/startup/TesselInitializer.h"
 
 namespace Canasta
@@ -40,6 +49,49 @@ void StartWebResources()
     WebResources::CreateInstance().Initialize(FileCache::Instance());
 }
 
+void StartFacebook()
+{
+    FacebookManager::CreateInstance().Initialize();
+}
+
+void StartDefaultFrameworks()
+{
+    DefaultFrameworks::CreateInstance().Initialize(FacebookManager::Instance());
+}
+
+void StartAnalytics()
+{
+    Analytics::Initialize(RemoteConfig::Instance(), FacebookManager::Instance());
+}
+
+void StartDataCloud()
+{
+    DataCloud::CreateInstance().Initialize();
+}
+
+std::string DataCloudRemark()
+{
+    return DataCloud::NativeCloudEnabled() ? "" : "NativeCloud Disabled";
+}
+
+void StartInventory()
+{
+    Inventory::CreateInstance().Initialize(DataCloud::CreateInstance(), NewTimeProvider(), RemoteConfig::Instance());
+}
+
+void StartStore()
+{
+    StoreModule& store = StoreModule::CreateInstance();
+    store.Initialize(Inventory::CreateInstance(), RemoteConfig::Instance());
+    Store::SetInstance(store);
+}
+
+void StartCustomEvents()
+{
+    CustomEventLib::CreateInstance().Initialize(RemoteConfig::Instance(), std::make_shared<CustomEventsDataProvider>(),
+                                                DefaultFrameworks::CreateInstance(), EventManager::Instance());
+}
+
 } // namespace
 
 void RegisterModules(TesselInitializer& initializer)
@@ -50,6 +102,18 @@ void RegisterModules(TesselInitializer& initializer)
         {.Name = "Native logger", .Initialize = StartNativeLogger},
         {.Name = "FileCache", .CreateInstance = FileCache::CreateInstance, .Initialize = StartFileCache},
         {.Name = "WebResources", .CreateInstance = WebResources::CreateInstance, .Initialize = StartWebResources},
+        {.Name = "FacebookManager", .Initialize = StartFacebook},
+        {.Name = "DefaultFrameworks",
+         .Initialize = StartDefaultFrameworks,
+         .StatusProvider = DefaultFrameworks::Instance},
+        {.Name = "Analytics", .Initialize = StartAnalytics, .StatusProvider = Analytics::ModuleSatatusProvider},
+        {.Name = "DataCloud",
+         .Initialize = StartDataCloud,
+         .StatusProvider = DataCloud::Instance,
+         .ModuleMessageProvider = DataCloudRemark},
+        {.Name = "Inventory", .Initialize = StartInventory, .StatusProvider = Inventory::Instance},
+        {.Name = "Store", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartStore},
+        {.Name = "CustomEventLib", .CreateInstance = CustomEventLib::CreateInstance, .Initialize = StartCustomEvents},
     };
     for (const auto& module : modules)
         initializer.AddModule(module);

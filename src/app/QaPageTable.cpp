@@ -1,7 +1,9 @@
 #include "app/QaPageTable.h"
 
+#include "Tessel/Modules/Analytics/AnalyticsDebugMenu.h"
 #include "Tessel/Modules/AnrWatchCat/AnrWatchCatDebugPage.h"
 #include "Tessel/Modules/Consent/ConsentDebugPages.h"
+#include "Tessel/Modules/CustomEvents/CustomEventLibDebugMenu.h"
 #include "Tessel/Modules/Firebase/FirebaseDebugPages.h"
 #include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfigDebugPage.h"
 
@@ -21,6 +23,8 @@ std::vector<DebugPageType> QaPages()
         DebugPageType::Of<FirebaseInstallationsDebugPage>(),
         DebugPageType::Of<RemoteConfigDebugPage>(),
         DebugPageType::Of<UmpConsentDebugPage>(),
+        DebugPageType::Of<AnalyticsDebugMenu>(),
+        DebugPageType::Of<CustomEventLibDebugMenu>(),
         DebugPageType::Of<ExternalPage>(),
     };
 }

@@ -34,6 +34,14 @@ Engine::SubscriptionId IRemoteConfig::AfterEveryFetch(const Engine::Object& owne
     return subscription;
 }
 
+void IRemoteConfig::WhenFetched(const Engine::Object& owner, Engine::Action action)
+{
+    if (HasFetchEnded())
+        action();
+    else
+        OnConfigFetched.Subscribe(owner, std::move(action));
+}
+
 Engine::Task<Platform::ConfigValue> IRemoteConfig::GetValueAsync(std::string key) const
 {
     return ReadWhenReady(*this, &IRemoteConfig::GetValue, std::move(key));

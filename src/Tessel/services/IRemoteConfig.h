@@ -51,6 +51,8 @@ public:
     Engine::Routine IsReadyAsync(std::chrono::milliseconds delay = AwaitReadyTime) const;
     /// Runs the action now if the fetch has ended, and after every fetch from now on.
     Engine::SubscriptionId AfterEveryFetch(const Engine::Object& owner, Engine::Action action);
+    /// Runs the action just once, now, if the fetch has ended. Otherwise runs it after that fetch and every later one.
+    void WhenFetched(const Engine::Object& owner, Engine::Action action);
 
     // Whatever is active at this moment.
     virtual std::vector<std::string> Keys() const = 0;

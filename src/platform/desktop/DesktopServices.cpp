@@ -5,6 +5,7 @@
 #include "platform/desktop/android/DesktopAndroid.h"
 #include "platform/desktop/appsflyer/DesktopAppsFlyer.h"
 #include "platform/desktop/consent/DesktopConsentPlugin.h"
+#include "platform/desktop/facebook/DesktopFacebook.h"
 #include "platform/desktop/firebase/DesktopFirebase.h"
 #include "platform/desktop/watchdog/DesktopWatchdog.h"
 
@@ -15,6 +16,7 @@ void InstallServices(DesktopDevice& device)
 {
     InstallAndroidClasses(device);
     InstallFirebase();
+    InstallSdk<IFacebookSdk>(std::make_shared<DesktopFacebook>(device));
     DesktopAppsFlyer::Install();
     InstallConsentPlugin();
     InstallWatchdog();

@@ -2,6 +2,12 @@
 
 #include "Tessel/Modules/Analytics/Manager.h"
 #include "Tessel/Modules/Analytics/Reporting.h"
+#include "Tessel/Modules/Analytics/providers/FacebookProvider.h"
+#include "Tessel/Modules/Analytics/providers/FirebaseProvider.h"
+#include "Tessel/Modules/Analytics/trackers/AppFocusTracker.h"
+#include "Tessel/Modules/Analytics/trackers/PlaytimeTracker.h"
+#include "Tessel/Modules/Analytics/trackers/RemoteConfigVariation.h"
+#include "Tessel/diagnostics/CrashReports.h"
 #include "engine/Runtime.h"
 
 namespace Tessel
@@ -21,6 +27,7 @@ struct CacheableEventData
 struct AnalyticsState
 {
     std::unique_ptr<AnalyticsSystem::Manager> Manager;
+    std::vector<Engine::Handle<Engine::SceneObject>> Trackers;
     std::vector<CacheableEventData> CachedEvents;
     AppScreen CurrentAppScreen = AppScreen::Game;
     GameMode CurrentGameMode = GameMode::Default;
@@ -32,6 +39,33 @@ struct AnalyticsState
 AnalyticsState& State()
 {
     return Engine::PerRun<AnalyticsState>();
+}
+
+Manager::Providers CreateProviders(const AnalyticsConfig& config, FacebookManager* facebookManager)
+{
+    Manager::Providers providers;
+    if (config.InitializeFirebaseProvider)
+        providers.push_back(std::make_shared<FirebaseProvider>());
+    if (config.InitializeFacebookProvider && facebookManager)
+        providers.push_back(std::make_shared<FacebookProvider>(*facebookManager));
+    return providers;
+}
+
+template <class Tracker>
+Tracker& CreateTracker(const char* name)
+{
+    Engine::SceneObject& object = Engine::Scenes().CreatePersistentObject(name);
+    State().Trackers.emplace_back(&object);
+    return object.Add<Tracker>();
+}
+
+void SendCachedEvents()
+{
+    if (State().CachedEvents.empty())
+        return;
+    CrashReports::Log("Anltcs sending cached events");
+    for (const auto& [group, eventId, parameters] : std::exchange(State().CachedEvents, {}))
+        Send(group, eventId, parameters);
 }
 
 } // namespace
@@ -66,6 +100,30 @@ void SetProperty(const std::string& name, const std::string& value)
 
 namespace Analytics
 {
+
+void Initialize(IRemoteConfig& remoteConfig, FacebookManager* facebookManager, AnalyticsConfig config)
+{
+    if (ManagerExists())
+        return;
+
+    const std::string& defaultUserId = Engine::Device().uniqueId;
+    State().Manager = std::make_unique<Manager>(defaultUserId, config, std::make_unique<Configuration>(remoteConfig),
+                                                CreateProviders(config, facebookManager));
+    CreateTracker<PlaytimeTracker>("Analytics Auto Tracker");
+    CreateTracker<AppFocusTracker>("Analytics App Focus Tracker");
+    CreateTracker<RemoteConfigVariation>("Analytics Remote Config Variation").Initialize(remoteConfig);
+    CrashReports::Log("Anltcs init");
+    SendCachedEvents();
+}
+
+void Dispose()
+{
+    State().Manager.reset();
+    for (const auto& tracker : std::exchange(State().Trackers, {}))
+        if (tracker)
+            tracker->Destroy();
+    OnDispose().Raise();
+}
 
 bool ManagerExists()
 {

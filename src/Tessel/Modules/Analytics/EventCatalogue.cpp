@@ -5,6 +5,9 @@
 #include "engine/Runtime.h"
 #include "engine/routines/Routine.h"
 #include "engine/text/Text.h"
+#include "platform/Sdk.h"
+#include "platform/appsflyer/IAppsFlyerSdk.h"
+#include "platform/firebase/IFirebaseAnalyticsSdk.h"
 
 namespace Tessel::Analytics
 {
@@ -69,6 +72,22 @@ void Advertisement(AdvertisementType ads, AdvertisementEvent adsEvent, AppScreen
     SendFlattened(group, Id("zt_ads_{0}_{1}", ads, adsEvent));
     SendFlattened(group, screen == AppScreen::Game ? Id("zt_ads_{0}_{1}_{2}_{3}", ads, adsEvent, screen, mode)
                                                    : Id("zt_ads_{0}_{1}_{2}", ads, adsEvent, screen));
+}
+
+void SendAdImpression(const std::string& adPlatform, const std::string& adSource, const std::string& adUnit,
+                      const std::string& adFormat, double revenue, const std::string& currency)
+{
+    const std::vector<Platform::FirebaseParameter> parameters{{"ad_platform", adPlatform}, {"ad_source", adSource},
+                                                              {"ad_unit_name", adUnit},    {"ad_format", adFormat},
+                                                              {"value", revenue},          {"currency", currency}};
+    Platform::Sdk<Platform::IFirebaseAnalyticsSdk>().LogEvent("ad_impression", parameters);
+}
+
+void LogAppsFlyerAdRevenue(const std::string& adNetwork, double eventRevenue, const std::string& revenueCurrency,
+                           const std::map<std::string, std::string>& additionalParameters)
+{
+    Platform::Sdk<Platform::IAppsFlyerAdRevenueSdk>().LogAdRevenue(
+        adNetwork, Platform::MediationNetworkType::GoogleAdMob, eventRevenue, revenueCurrency, additionalParameters);
 }
 
 // The game

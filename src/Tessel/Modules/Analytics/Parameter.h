@@ -4,22 +4,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace Tessel::AnalyticsSystem
 {
 
-/// One parameter of an event. It holds one of the three values, or none when it was made from an absent text.
+/// One parameter of an event: a text, a long or a double.
 struct Parameter
 {
-    Parameter(std::string id, std::optional<std::string> value) : Id(std::move(id)), StringValue(std::move(value)) {}
-    Parameter(std::string id, std::integral auto value) : Id(std::move(id)), LongValue(value) {}
-    Parameter(std::string id, double value) : Id(std::move(id)), DoubleValue(value) {}
+    Parameter(std::string id, std::optional<std::string> value) : Id(std::move(id)), Value(std::move(value)) {}
+    Parameter(std::string id, std::integral auto value) : Id(std::move(id)), Value(std::int64_t{value}) {}
+    Parameter(std::string id, double value) : Id(std::move(id)), Value(value) {}
 
     std::string Id;
-    std::optional<std::string> StringValue;
-    std::optional<std::int64_t> LongValue;
-    std::optional<double> DoubleValue;
+    /// None when it was made from an absent text, which no back end accepts.
+    std::optional<std::variant<std::string, std::int64_t, double>> Value;
 };
 
 using Parameters = std::vector<Parameter>;
