@@ -1,10 +1,17 @@
 #include "app/Scenes.h"
 
 #include "app/FrameworkWiring.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/scene/World.h"
+#include "game/flow/GameScenes.h"
 #include "screens/startup/CountryViews.h"
 #include "screens/startup/LoadingPanel.h"
 #include "screens/startup/TermsPanel.h"
+#include "table/board/BoardViewDeviceFitter.h"
+#include "table/board/GameBackgroundController.h"
+#include "table/screen/ScreenManager.h"
+#include "table/sound/SoundManager.h"
+#include "table/themes/ThemesController.h"
 
 namespace Canasta
 {
@@ -34,7 +41,32 @@ void BuildStartScene(World& world)
     world.Create<TermsPanel>("TermsPanel", consentPanel, loadingPanel);
 }
 
-void BuildMainScene(World&) {}
+// TODO: the settings window's entry for the sound effects takes the place of this.
+SoundManager::SettingsEntry SoundEffectsSetting()
+{
+    return {.LoadValue = [] { return Engine::Prefs().GetInt("PP_Settings_SoundEffects", 1) != 0; }};
+}
+
+// It outlives "Game" and "Round". The screen's facts come first, because every layout reads them.
+void BuildMainScene(World& world)
+{
+    world.Create<ScreenManager>("ScreenManager");
+    world.Create<SoundManager>("SoundManager", SoundManager::Options{.settingsSFXEntry = SoundEffectsSetting()});
+    world.Create<GamePreloader>("GamePreloader");
+}
+
+void BuildGameScene(World& world)
+{
+    world.Create<ThemesController>("ThemesController");
+    world.Create<GameBackgroundController>("Background");
+    AddGameModel(world);
+}
+
+void BuildRoundScene(World& world)
+{
+    Engine::SceneObject& board = world.CreateObject("Board");
+    AddRoundModel(world, board.Add<BoardViewDeviceFitter>(board));
+}
 
 } // namespace
 
@@ -43,6 +75,8 @@ void DefineScenes()
     World& world = Engine::Scenes();
     world.Define("Start", BuildStartScene);
     world.Define("Main", BuildMainScene);
+    world.Define(GameSceneName, BuildGameScene);
+    world.Define(RoundSceneName, BuildRoundScene);
 }
 
 } // namespace Canasta

@@ -13,6 +13,8 @@ struct VoiceSettings
     float pitch = 1;
     bool loop = false;
     bool paused = false;
+    /// Seconds into the clip. Read only when the voice begins.
+    float startAt = 0;
 
     bool operator==(const VoiceSettings&) const = default;
 };

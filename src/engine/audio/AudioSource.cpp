@@ -60,6 +60,19 @@ void AudioSource::Stop()
     _paused = false;
 }
 
+float AudioSource::GetTime() const
+{
+    const auto sound = std::ranges::find_if(_sounds, [](const Sound& each) { return !each.fixedPitch; });
+    return sound == _sounds.end() ? 0 : std::max(sound->position, 0.0f);
+}
+
+void AudioSource::SetTime(float seconds)
+{
+    for (Sound& sound : _sounds)
+        if (!sound.fixedPitch)
+            Voice(sound = Sound{.clip = sound.clip, .position = seconds, .startAt = seconds});
+}
+
 void AudioSource::LateUpdate()
 {
     // The device plays a little behind the frame loop, and the end of a clip must not be cut off.
@@ -82,7 +95,8 @@ VoiceSettings AudioSource::SettingsOf(const Sound& sound) const
     return {.gain = Mute ? 0 : std::max(Volume * sound.volumeScale, 0.0f) * Mixer().GetGain(MixerGroup),
             .pitch = std::max(sound.fixedPitch.value_or(Pitch), LowestPitch),
             .loop = Loop && !sound.fixedPitch,
-            .paused = _paused};
+            .paused = _paused,
+            .startAt = sound.startAt};
 }
 
 void AudioSource::Voice(Sound& sound) const

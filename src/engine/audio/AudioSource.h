@@ -39,6 +39,9 @@ public:
     bool Loop = false;
     bool Mute = false;
     std::string MixerGroup;
+    /// For a device that places sounds or runs out of voices. The desktop's does neither.
+    float SpatialBlend = 0;
+    int Priority = 128;
 
     void Play(float delaySeconds = 0);
     /// At the pitch that the source has now.
@@ -46,6 +49,9 @@ public:
     void Stop();
     void SetPaused(bool paused) { _paused = paused; }
     bool IsPlaying() const { return !_sounds.empty() && !_paused; }
+    /// Seconds into the clip; 0 when it is not playing.
+    float GetTime() const;
+    void SetTime(float seconds);
 
 protected:
     void LateUpdate() override;
@@ -60,6 +66,7 @@ private:
         std::optional<float> fixedPitch;
         /// Negative while it is delayed.
         float position = 0;
+        float startAt = 0;
         bool begun = false;
         std::unique_ptr<IVoice> voice;
     };

@@ -62,6 +62,7 @@ public:
         if (!alIsSource(source))
             return nullptr;
         auto voice = std::make_unique<OpenAlVoice>(source, BufferOf(clip));
+        alSourcef(source, AL_SEC_OFFSET, settings.startAt);
         voice->Apply(settings);
         return voice;
     }

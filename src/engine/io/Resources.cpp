@@ -8,7 +8,23 @@
 #include <QResource>
 
 #include <map>
-#include <set>
+
+namespace Engine
+{
+
+/// One registration of a resource file. A file that is registered twice stays until both have ended.
+class Bundle
+{
+public:
+    explicit Bundle(QString file) : _file(std::move(file)) {}
+    Bundle(const Bundle&) = delete;
+    ~Bundle() { QResource::unregisterResource(_file); }
+
+private:
+    QString _file;
+};
+
+} // namespace Engine
 
 namespace Engine::Resources
 {
@@ -28,13 +44,6 @@ QString BundleFile(const std::string& name)
 struct State
 {
     std::map<std::string, std::optional<Bytes>> overrides;
-    std::set<std::string> bundles;
-
-    ~State()
-    {
-        for (const std::string& name : bundles)
-            QResource::unregisterResource(BundleFile(name));
-    }
 };
 
 const std::optional<Bytes>* FindOverride(const std::string& path)
@@ -71,18 +80,10 @@ std::vector<std::string> List(const std::string& folder)
     return names;
 }
 
-bool LoadBundle(const std::string& name)
+std::shared_ptr<const Bundle> OpenBundle(const std::string& name)
 {
-    auto& bundles = PerRun<State>().bundles;
-    if (!bundles.contains(name) && QResource::registerResource(BundleFile(name)))
-        bundles.insert(name);
-    return bundles.contains(name);
-}
-
-void UnloadBundle(const std::string& name)
-{
-    if (PerRun<State>().bundles.erase(name) > 0)
-        QResource::unregisterResource(BundleFile(name));
+    const QString file = BundleFile(name);
+    return QResource::registerResource(file) ? std::make_shared<const Bundle>(file) : nullptr;
 }
 
 void Override(const std::string& path, std::optional<Bytes> content)

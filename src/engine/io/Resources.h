@@ -4,9 +4,15 @@
 #include "engine/io/FileSystem.h"
 #include "engine/text/Json.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Engine
+{
+class Bundle;
+}
 
 namespace Engine::Resources
 {
@@ -24,9 +30,8 @@ std::optional<T> LoadAsset(const std::string& name)
     return text ? std::optional(FromJsonText<T>(*text)) : std::nullopt;
 }
 
-/// Makes the files of "bundles/<name>/" available, until the bundle is unloaded or the run ends.
-bool LoadBundle(const std::string& name);
-void UnloadBundle(const std::string& name);
+/// Makes the files of "bundles/<name>/" available until the last holder lets go. Null when there is no such bundle.
+std::shared_ptr<const Bundle> OpenBundle(const std::string& name);
 
 /// For this run, makes Load answer with other content, or with none.
 void Override(const std::string& path, std::optional<Bytes> content);

@@ -1,6 +1,7 @@
 #include "engine/qt/DeviceWindow.h"
 
 #include "engine/qt/Convert.h"
+#include "engine/qt/PictureCache.h"
 #include "engine/qt/StageItem.h"
 #include "engine/stage/Input.h"
 #include "engine/time/FrameTime.h"
@@ -8,6 +9,7 @@
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlProperty>
@@ -46,6 +48,7 @@ DeviceWindow* DeviceWindow::Current()
 DeviceWindow::DeviceWindow() : _stage(std::make_unique<StageItem>())
 {
     setTitle(ToQt(Build().productName));
+    setIcon(QPixmap::fromImage(Rasterise(Sprite{"app-icon.svg"}, {}, {128, 128})));
     setColor(Qt::black);
     _qml.addImportPath("qrc:/qml");
 

@@ -26,6 +26,36 @@ std::string KeyOf(const Label& label)
                        label.fontWeight, ToQt(label.color).rgba(), ToQt(label.background).rgba(), label.cornerRadius);
 }
 
+std::string KeyOf(const Plate& plate)
+{
+    return fmt::format("|{} {} {} {} {} {} {}", plate.size.x, plate.size.y, plate.cornerRadius, ToQt(plate.fill).rgba(),
+                       ToQt(plate.line).rgba(), plate.lineWidth, plate.glow);
+}
+
+void Paint(QPainter& painter, const QRectF& area, const Plate& plate)
+{
+    const Rect bounds = plate.Bounds();
+    painter.translate(area.center());
+    painter.scale(area.width() / bounds.width, area.height() / bounds.height);
+    const auto draw = [&](float outwards, const QPen& pen, const QBrush& brush) {
+        const QSizeF size(std::abs(plate.size.x) + 2 * outwards, std::abs(plate.size.y) + 2 * outwards);
+        const float radius = std::max(plate.cornerRadius + outwards, 0.0f);
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.drawRoundedRect(QRectF(QPointF(size.width(), size.height()) / -2, size), radius, radius);
+    };
+
+    constexpr int GlowLayers = 8;
+    for (int layer = 1; plate.glow > 0 && layer <= GlowLayers; ++layer)
+    {
+        const float reach = plate.glow * static_cast<float>(layer * layer) / (GlowLayers * GlowLayers);
+        draw(reach / 2, QPen(ToQt(plate.line.WithAlpha(plate.line.a * 0.09f)), reach), Qt::NoBrush);
+    }
+    draw(0, Qt::NoPen, ToQt(plate.fill));
+    if (plate.lineWidth > 0)
+        draw(-plate.lineWidth / 2, QPen(ToQt(plate.line), plate.lineWidth), Qt::NoBrush);
+}
+
 void Paint(QPainter& painter, const QRectF& area, const Sprite& sprite)
 {
     const std::optional<Bytes> encoded = sprite.texture ? sprite.texture->EncodePng() : Resources::Load(sprite.picture);

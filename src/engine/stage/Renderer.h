@@ -27,11 +27,29 @@ struct Label
     Rect Bounds() const { return Rect::Around({}, box); }
 };
 
-/// Draws a sprite or a label at its object, over everything with a lower sorting order. Disable it to hide it.
+/// A rounded rectangle that keeps its corners and its line at any size. Lengths are in world units.
+struct Plate
+{
+    /// The sign of a side does not matter.
+    Vec2 size{1, 1};
+    float cornerRadius = 0;
+    Color fill{0, 0, 0, 0};
+    /// Drawn inside the edge.
+    Color line{0, 0, 0, 0};
+    float lineWidth = 0;
+    /// How far the line's colour shines beyond the edge.
+    float glow = 0;
+
+    bool operator==(const Plate&) const = default;
+    bool IsEmpty() const { return size.x == 0 || size.y == 0; }
+    Rect Bounds() const { return Rect::Around({}, {std::abs(size.x) + 2 * glow, std::abs(size.y) + 2 * glow}); }
+};
+
+/// Draws its content at its object, over everything with a lower sorting order. Disable it to hide it.
 class Renderer : public Component
 {
 public:
-    using Content = std::variant<Sprite, Label>;
+    using Content = std::variant<Sprite, Label, Plate>;
 
     explicit Renderer(Content content = {}, int sortingOrder = 0)
         : _content(std::move(content)), _sortingOrder(sortingOrder)
@@ -40,6 +58,16 @@ public:
 
     const Content& GetContent() const { return _content; }
     void SetContent(Content content);
+
+    /// Changes one field of the content, which must be of that kind: `Set(&Label::text, "7")`.
+    template <class Kind, class Field>
+    void Set(Field Kind::*field, std::type_identity_t<Field> value)
+    {
+        Kind content = std::get<Kind>(_content);
+        content.*field = std::move(value);
+        SetContent(std::move(content));
+    }
+
     /// In the object's own units.
     Rect GetBounds() const;
     bool IsVisible() const;

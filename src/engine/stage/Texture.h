@@ -11,6 +11,8 @@
 namespace Engine
 {
 
+class Bundle;
+
 enum class TextureFormat
 {
     Rgba32,
@@ -54,6 +56,8 @@ struct Sprite
     /// The point of the picture that lies at the object's position, in fractions of the size from the lower left.
     Vec2 pivot{0.5f, 0.5f};
     std::shared_ptr<const Texture> texture;
+    /// Keeps the picture's bundle open for as long as the sprite is in use.
+    std::shared_ptr<const Bundle> bundle;
 
     bool operator==(const Sprite&) const = default;
     bool IsEmpty() const { return picture.empty() && !texture; }

@@ -24,6 +24,9 @@ public:
     Engine::Vec2 Size;
     /// In fractions of the size.
     Engine::Vec2 Pivot{0.5f, 0.5f};
+    /// The corners of the place that it hangs from, in fractions of its parent.
+    Engine::Vec2 AnchorMin;
+    Engine::Vec2 AnchorMax{1, 1};
     Engine::Event<> OnMoved;
 
     /// From the place that the layout gives it.

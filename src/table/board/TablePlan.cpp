@@ -1,0 +1,127 @@
+#include "table/board/TablePlan.h"
+
+#include "engine/stage/Camera.h"
+#include "table/TableStyle.h"
+#include "table/screen/ScreenManager.h"
+
+namespace Canasta
+{
+namespace
+{
+
+using namespace Engine;
+using TableStyle::CardSize;
+
+/// Takes a band off the top of what is left.
+Rect CutTop(Rect& room, float height)
+{
+    room.height -= height;
+    return {room.x, room.Top(), room.width, height};
+}
+
+Rect CutBottom(Rect& room, float height)
+{
+    const Rect band{room.x, room.y, room.width, height};
+    room = {room.x, band.Top(), room.width, room.height - height};
+    return band;
+}
+
+Rect Narrowed(Rect area, float margin)
+{
+    return {area.x + margin, area.y, area.width - 2 * margin, area.height};
+}
+
+void PlaceHand(TablePlan& plan, Rect& room, float scale, float width)
+{
+    CutBottom(room, 15 * plan.dp);
+    plan.handScale = scale;
+    plan.hand = Narrowed(CutBottom(room, (CardSize.y + TablePlan::ColumnRise) * scale), (room.width - width) / 2);
+    plan.handNameplate = {plan.hand.Centre().x, plan.hand.y};
+}
+
+void PlanPhone(TablePlan& plan, Rect room)
+{
+    constexpr float Margin = 0.09f, Gap = 0.15f, RowScale = 0.5f, PileScale = 0.9f;
+    room = Narrowed(room, Margin);
+    PlaceHand(plan, room, 1, room.width);
+    CutBottom(room, Gap);
+
+    CutTop(room, Margin);
+    const Rect rows = CutTop(room, CardSize.y * RowScale);
+    const auto row = [&](float side) {
+        const float x = rows.Centre().x + side * rows.width * 0.34f;
+        return TablePlan::Row{{{x, rows.Centre().y}, RowScale}, 0, {x, rows.y}};
+    };
+    plan.leftHand = row(-1);
+    plan.topHand = row(0);
+    plan.rightHand = row(1);
+    CutTop(room, 11 * plan.dp + Margin);
+
+    const float meldsHeight = (room.height - CardSize.y * PileScale) / 2 - Gap;
+    plan.meldsThem = CutTop(room, meldsHeight);
+    plan.meldsUs = CutBottom(room, meldsHeight);
+
+    const Vec2 middle = room.Centre();
+    plan.stock = {middle - Vec2{0.58f, 0}, PileScale};
+    plan.discardPile = {middle + Vec2{0.5f, 0}, PileScale};
+    plan.undoButton = {room.Right() - 32 * plan.dp, middle.y};
+    plan.popupUs = plan.meldsUs.Centre();
+    plan.popupThem = plan.meldsThem.Centre();
+}
+
+void PlanTablet(TablePlan& plan, Rect room, bool fourPlayers)
+{
+    constexpr float Margin = 0.18f, RowScale = 0.72f, PileScale = 1.25f, HandScale = 1.4f;
+    constexpr float WidestHand = 9.4f, PilesWidth = 2.2f, SideWidth = 1.2f;
+    PlaceHand(plan, room, HandScale, std::min(WidestHand, room.width * 0.68f));
+    plan.undoButton = {(plan.hand.Right() + room.Right()) / 2, plan.hand.y + CardSize.y * HandScale / 2};
+    CutBottom(room, Margin * 1.4f);
+
+    CutTop(room, Margin * 0.7f);
+    const Rect partner = CutTop(room, CardSize.y * RowScale);
+    plan.topHand = {{partner.Centre(), RowScale}, 0, {partner.Centre().x, partner.y}};
+    CutTop(room, 12 * plan.dp + Margin);
+
+    const Vec2 middle = room.Centre();
+    const auto side = [&](float x, float turn) {
+        return TablePlan::Row{{{x, middle.y + 0.15f}, RowScale}, turn, {x, middle.y - 1.35f}};
+    };
+    plan.leftHand = side(room.x + (SideWidth + Margin) / 2, -90);
+    plan.rightHand = side(room.Right() - (SideWidth + Margin) / 2, 90);
+
+    room = Narrowed(room, fourPlayers ? SideWidth + Margin : 2 * Margin);
+    const float meldsWidth = (room.width - PilesWidth) / 2;
+    plan.meldsUs = {room.x, room.y, meldsWidth, room.height};
+    plan.meldsThem = {room.Right() - meldsWidth, room.y, meldsWidth, room.height};
+
+    // Both piles grow to the right.
+    const float pileDistance = CardSize.y * PileScale / 2 + Margin;
+    plan.stock = {middle + Vec2{-0.2f, pileDistance}, PileScale};
+    plan.discardPile = {middle + Vec2{-0.2f, -pileDistance}, PileScale};
+    plan.popupUs = partner.Centre() - Vec2{0, Margin};
+    plan.popupThem = plan.meldsThem.Centre();
+}
+
+} // namespace
+
+TablePlan TablePlan::ForThisScreen(bool fourPlayers)
+{
+    const Camera& camera = MainCamera();
+    const bool tablet = ScreenManager::IsTabletLandscape();
+    const Rect safe = Screen().safeArea;
+    const Rect screen = Rect::Around({}, ScreenHelper::GetSizeOfScreenInWorldCoordinates());
+    const Vec2 corner = camera.ScreenToWorld({safe.x, safe.y});
+    Rect room{corner.x, corner.y, safe.width / camera.PixelsPerUnit(), safe.height / camera.PixelsPerUnit()};
+
+    TablePlan plan;
+    plan.dp = Screen().PixelsPerDp() / camera.PixelsPerUnit();
+    CutTop(room, TopBarHeightDp * plan.dp);
+    CutBottom(room, (tablet ? TabletFooterHeightDp : PhoneFooterHeightDp) * plan.dp);
+    plan.topBar = {screen.x, room.Top(), screen.width, screen.Top() - room.Top()};
+    plan.footer = {screen.x, screen.y, screen.width, room.y - screen.y};
+
+    tablet ? PlanTablet(plan, room, fourPlayers) : PlanPhone(plan, room);
+    return plan;
+}
+
+} // namespace Canasta

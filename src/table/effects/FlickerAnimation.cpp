@@ -1,0 +1,42 @@
+#include "table/effects/FlickerAnimation.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Canasta
+{
+
+using namespace Engine;
+
+void FlickerAnimation::Toggle(bool value)
+{
+    if (value && _phase != Phase::FadingIn)
+    {
+        GetObject().SetActive(true);
+        Fade(Phase::FadingIn, 0, standardAlpha, fadeTime).OnComplete([this] {
+            Fade(Phase::Steady, standardAlpha, lowestAlpha, loopTime)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(Tween::Forever, true);
+        });
+    }
+    else if (GetObject().IsActiveSelf() && _phase != Phase::FadingOut)
+        Fade(Phase::FadingOut, _renderer.GetOpacity(), 0, fadeTime).OnComplete([this] {
+            GetObject().SetActive(false);
+        });
+}
+
+void FlickerAnimation::OnDisable()
+{
+    _tween.Kill();
+    _phase = Phase::Steady;
+}
+
+Tween FlickerAnimation::Fade(Phase phase, float from, float to, float seconds)
+{
+    _phase = phase;
+    _tween.Kill();
+    _renderer.SetOpacity(from);
+    _tween = TweenValue(*this, from, to, seconds, [this](float alpha) { _renderer.SetOpacity(alpha); });
+    return _tween.SetEase(Ease::OutSine);
+}
+
+} // namespace Canasta

@@ -1,0 +1,74 @@
+#include "support/app/TableRun.h"
+
+#include "engine/io/PreferenceStore.h"
+#include "engine/stage/Camera.h"
+#include "game/round/ViewChangesController.h"
+#include "game/save/SaveFiles.h"
+#include "table/TableStyle.h"
+#include "table/cards/CardSprite.h"
+
+namespace Testing
+{
+namespace
+{
+
+using namespace Canasta;
+using namespace Engine;
+
+bool IsTableStill()
+{
+    const ViewChangesController* moves = ViewChangesController::Instance();
+    return moves && !moves->IsPlayingChanges() && !PerRun<Tweener>().IsBusy();
+}
+
+} // namespace
+
+bool TableRun::Resume(const Position& position, const Action& prepare)
+{
+    Data data{.wasSaved = true, .totalPlayers = position.hands[Seat::Left].empty() ? 2 : 4, .roundSeed = 1};
+    data.humanState = static_cast<int>(position.hasDrawn ? TurnState::BeforeDiscard : TurnState::Draw);
+    data.redThrees = position.redThrees;
+    data.discards = position.discards;
+    for (const Seat seat : AllSeats)
+        for (const CardStruct card : ParseCardList(position.hands[seat]))
+        {
+            std::string& codes = data.handMelds[seat][card.rank];
+            codes += (codes.empty() ? "" : "|") + ShortCode(card);
+        }
+    for (const TeamId team : BothTeams)
+        for (const std::string& meld : position.melds[team])
+            data.tableMelds[team][ParseCardList(meld).front().rank] = meld;
+
+    Launch([&] {
+        Prefs().SetInt("Tutorial", 1);
+        Prefs().SetInt("Players", data.totalPlayers);
+        SaveFiles::Write(data);
+        InvokeIfSet(prepare);
+    });
+    return RunUntilHumanPlays();
+}
+
+bool TableRun::RunUntilHumanPlays()
+{
+    return RunUntil([] { return IsTableStill() && CardsController::Live().IsHumanToPlay(); }, std::chrono::minutes(5));
+}
+
+bool TableRun::Settle()
+{
+    Step(2);
+    return RunUntil(IsTableStill);
+}
+
+void TableRun::Touch(Vec2 point)
+{
+    for (const PointerAction action : {PointerAction::Press, PointerAction::Release})
+        Input().PushPointer(action, MainCamera().WorldToScreen(point));
+    Step();
+}
+
+Vec2 TableRun::CornerOf(const CardView& card)
+{
+    return SpriteOf(card).GetObject().GetWorldPose().Apply(TableStyle::CardSize * Vec2{-0.36f, 0.42f});
+}
+
+} // namespace Testing

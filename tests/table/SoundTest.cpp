@@ -1,0 +1,151 @@
+#include "engine/scene/World.h"
+#include "support/TestRun.h"
+#include "table/sound/SoundManager.h"
+
+#include <gmock/gmock.h>
+
+namespace Canasta
+{
+namespace
+{
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using namespace testing;
+
+struct Sound : Test
+{
+    Testing::LaunchedRun run;
+    std::function<void(bool)> flipSwitch;
+    SoundManager& sound = CreateManager();
+
+    SoundManager& CreateManager(bool storedSwitch = true)
+    {
+        return Scenes().Create<SoundManager>(
+            "Sound", SoundManager::Options{.settingsSFXEntry{[=] { return storedSwitch; },
+                                                             [this](auto callback) { flipSwitch = callback; }},
+                                           .tracks{Clips::Button, Clips::Undo}});
+    }
+
+    std::vector<std::string> Heard() const
+    {
+        std::vector<std::string> clips;
+        for (const auto& played : run.Speaker->Played)
+            clips.push_back(played.clip);
+        return clips;
+    }
+};
+
+TEST_F(Sound, EveryClipIsThereAndShort)
+{
+    std::vector clips{Clips::Button,        Clips::CanastaMade,      Clips::Message, Clips::Win,
+                      Clips::Lose,          Clips::NewGame,          Clips::Undo,    Clips::TutorialIntro,
+                      Clips::TutorialOutro, Clips::TutorialFirstMeld};
+    clips.insert(clips.end(), Clips::Cards.begin(), Clips::Cards.end());
+    for (const AudioClip& clip : clips)
+        EXPECT_THAT(clip.GetLength(), AllOf(Gt(0.03f), Lt(2.5f))) << clip.GetPath();
+}
+
+TEST_F(Sound, TheSwitchSilencesTheEffectsEvenAfterASecondManagerHasCome)
+{
+    const SoundManager& second = CreateManager();
+    EXPECT_EQ(second.GetObject().GetName(), "Disabled Sound Manager");
+    EXPECT_EQ(SoundManager::Instance(), &sound);
+
+    flipSwitch(false);
+    bool ended = false;
+    PlayButtonSound();
+    PlayCardSound();
+    sound.PlaySingle3D(Clips::Win, {}, 1, 1, 1);
+    sound.PlaySingle(Clips::Message, [&] { ended = true; });
+    run.RunFor(2s);
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_TRUE(ended);
+
+    sound.PlaySingleRaw(Clips::Win);
+    sound.PlaySingle(CustomAudioClip{Clips::Lose}, false);
+    EXPECT_THAT(Heard(), ElementsAre(Clips::Win.GetPath(), Clips::Lose.GetPath()));
+    EXPECT_EQ(Mixer().GetLevel("SFX"), 0);
+}
+
+TEST_F(Sound, AStoredSwitchCountsFromTheStart)
+{
+    run.Launch();
+    CreateManager(false);
+    PlayButtonSound();
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(Sound, ThePitchShiftIsCappedAndAlwaysIncludesNoShift)
+{
+    for (const auto& [low, high, lowest, highest] : {std::array{-2.0f, 2.0f, 0.5f, 1.5f}, {0.2f, 0.4f, 1.0f, 1.4f}})
+    {
+        std::vector<float> pitches;
+        for (int i = 0; i < 200; ++i)
+        {
+            sound.PlaySingle(Clips::Button, low, high);
+            pitches.push_back(run.Speaker->Played.back().settings.pitch);
+        }
+        EXPECT_THAT(std::ranges::min(pitches), AllOf(Ge(lowest), Lt(lowest + 0.05f)));
+        EXPECT_THAT(std::ranges::max(pitches), AllOf(Le(highest), Gt(highest - 0.05f)));
+    }
+}
+
+TEST_F(Sound, TheMixerFollowsTheVolumeInDecibels)
+{
+    sound.SetSfxVolume(0.5f);
+    EXPECT_NEAR(Mixer().GetLevel("SFX"), -6.02f, 0.01f);
+    sound.SetSfxVolume(0);
+    EXPECT_EQ(Mixer().GetLevel("SFX"), -80);
+}
+
+TEST_F(Sound, ACoolDownSwallowsTheSecondPlay)
+{
+    CustomAudioClip clip{.audioClip = Clips::Button, .playCoolDown = 1};
+    for (const Duration wait : {1.1s, 0.5s, 0.6s})
+    {
+        run.RunFor(wait);
+        clip.Play();
+    }
+    EXPECT_THAT(Heard(), SizeIs(2));
+}
+
+TEST_F(Sound, AStoppedSourceIsPooledOnceAndItsNextUserIsNotCutOff)
+{
+    AudioSource& first = sound.PlayTimeline(Clips::Win, true, 1, true, 0.2f, true);
+    sound.StopSource(first);
+    sound.StopSource(first);
+
+    AudioSource& second = sound.PlayTimeline(Clips::Win, true, true);
+    AudioSource& third = sound.PlayTimeline(Clips::Win, true, 1, true, 0.2f, true);
+    EXPECT_EQ(&second, &first);
+    EXPECT_NE(&third, &first);
+    run.RunFor(2s);
+    EXPECT_TRUE(second.IsPlaying());
+    EXPECT_FALSE(third.IsPlaying());
+}
+
+TEST_F(Sound, TheShufflePlaysEachEntryBeforeItRepeatsOne)
+{
+    sound.Music().PlayTrack({Clips::Button, Clips::Button, Clips::Undo});
+    ASSERT_TRUE(run.RunUntil([&] { return Heard().size() == 6; }));
+    const auto heard = Heard();
+    for (const auto cycle : {heard.begin(), heard.begin() + 3})
+        EXPECT_EQ(std::count(cycle, cycle + 3, Clips::Undo.GetPath()), 1);
+}
+
+TEST_F(Sound, ACrossFadeHandsOverToTheOtherSource)
+{
+    MusicPlayer& music = sound.Music();
+    music.SetTrackVolume(0.8f);
+    music.PlayTrack(0);
+    const AudioSource& before = music.TrackSource();
+    music.CrossFadeToTrack(0);
+    run.RunFor(1s);
+    EXPECT_EQ(&music.SupportTrackSource(), &before);
+    EXPECT_EQ(before.Volume, 0);
+    EXPECT_EQ(music.TrackSource().Volume, 1);
+}
+
+} // namespace
+} // namespace Canasta
