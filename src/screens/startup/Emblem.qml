@@ -5,6 +5,7 @@ import Tessel.ui
 Item {
     id: emblem
 
+    readonly property var cards: ["spades-K", "hearts-K", "clubs-K", "diamonds-K", "spades-2", "hearts-K", "joker"]
     // The drawing is 360 by 310 of these.
     readonly property real unit: Math.max(0.1, Math.min(width / 360, height / 310, 1.45))
 
@@ -12,6 +13,40 @@ Item {
         anchors.centerIn: parent
         width: 360 * emblem.unit
         height: 310 * emblem.unit
+
+        Repeater {
+            model: emblem.cards
+
+            Item {
+                id: card
+
+                required property int index
+                required property string modelData
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 10 * emblem.unit
+                width: 110 * emblem.unit
+                height: width * 1.4
+
+                transform: Rotation {
+                    origin.x: card.width / 2
+                    origin.y: card.height * 1.55
+                    angle: (card.index - (emblem.cards.length - 1) / 2) * 9.5
+                }
+
+                Picture {
+                    anchors.fill: parent
+                    anchors.margins: -card.width / 10
+                    asset: "table/card-shadow.svg"
+                }
+
+                Picture {
+                    anchors.fill: parent
+                    asset: `themes/faces/${card.modelData}.svg`
+                    antialiasing: true
+                }
+            }
+        }
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -21,6 +56,14 @@ Item {
             font.pixelSize: 54 * emblem.unit
             font.weight: Font.ExtraBold
             font.letterSpacing: -emblem.unit
+        }
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 260 * emblem.unit
+            height: width / 10
+            asset: "table/ornament.svg"
         }
     }
 }

@@ -1,7 +1,10 @@
 import QtQuick
 import Tessel.ui
+import engine.qt
 
-Rectangle {
+// The table's own cloth, behind the screens that come before it.
+Picture {
     anchors.fill: parent
-    color: Style.felt
+    asset: Display.isLandscape ? "themes/background/BGT.svg" : "themes/background/BG.svg"
+    fillMode: Image.Stretch
 }

@@ -10,31 +10,37 @@ Item {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: Texts.get("ts_loading")
 
-    Felt {}
+    // Not before any of it can be seen: a returning player is at the table by then, and need not wait for the pictures.
+    Loader {
+        anchors.fill: parent
+        active: root.panel.overlayAlpha < 0.99
 
-    Emblem {
-        id: emblem
+        sourceComponent: Felt {
+            Emblem {
+                id: emblem
 
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -2 * Style.gapLarge
-        width: parent.width - 2 * Style.gap
-        height: Math.min(width, parent.height / 2)
-    }
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -2 * Style.gapLarge
+                width: root.width - 2 * Style.gap
+                height: Math.min(width, root.height / 2)
+            }
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: emblem.bottom
-        anchors.topMargin: Style.gapLarge
-        spacing: 12
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: emblem.bottom
+                anchors.topMargin: Style.gapLarge
+                spacing: 12
 
-        Repeater {
-            model: root.panel.dots.length
+                Repeater {
+                    model: root.panel.dots.length
 
-            Rectangle {
-                width: 12
-                height: width
-                radius: width / 2
-                color: Style.gold
+                    Rectangle {
+                        width: 12
+                        height: width
+                        radius: width / 2
+                        color: Style.gold
+                    }
+                }
             }
         }
     }
