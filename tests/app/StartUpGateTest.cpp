@@ -36,6 +36,16 @@ struct StartUpGateTest : Test
     }
 
     bool ReachesTheGame(Engine::Duration within = 1s) { return run.RunUntil(AppRun::HasPassedGate, within); }
+
+    /// The type of each analytics event of this name.
+    std::vector<std::string> Reported(const std::string& event) const
+    {
+        std::vector<std::string> types;
+        for (const Platform::JournalEntry& entry : run.JournalEntries())
+            if (entry.service == "FirebaseAnalytics" && entry.call == "LogEvent" && entry.args[0] == event)
+                types.push_back(entry.args[1].value("type", ""));
+        return types;
+    }
 };
 
 TEST_F(StartUpGateTest, AnAmericanPressesPlayOnceAndIsNeverAskedAgain)
@@ -54,6 +64,9 @@ TEST_F(StartUpGateTest, AnAmericanPressesPlayOnceAndIsNeverAskedAgain)
     EXPECT_EQ(Prefs().GetInt("consent3_terms"), 1);
     EXPECT_EQ(run.CountLogged("InitializeModule ANRWatchCat"), 1);
     EXPECT_EQ(trackingPrompts, 1);
+    EXPECT_THAT(Reported("zt_targeted_ads"), ElementsAre("consent"));
+    EXPECT_THAT(Reported("zt_targeted_ads_settings"), IsEmpty());
+    EXPECT_THAT(Reported("zt_attribution"), SizeIs(1));
     EXPECT_FALSE(ui.Shows("loadingPanel"));
 
     run.Launch();
@@ -76,6 +89,7 @@ TEST_F(StartUpGateTest, ABrazilianMayPlayWithoutPersonalisedAds)
     ui.Tap("consentNonRelevantAds");
     ASSERT_TRUE(ReachesTheGame());
     EXPECT_EQ(Prefs().GetInt("targeted_ads", -1), 0);
+    EXPECT_THAT(Reported("zt_targeted_ads"), ElementsAre("no_consent"));
     EXPECT_THAT(run.Calls("Crashlytics", "SetCollectionEnabled"), Each("[false]"));
 }
 
@@ -89,6 +103,7 @@ TEST_F(StartUpGateTest, AEuropeanAnswersThePluginsFormAfterThePanel)
 
     ui.Tap("system:Consent");
     ASSERT_TRUE(ReachesTheGame());
+    EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre("consent"));
 
     Tessel::ConsentManager::Instance().ShowConsentForm();
     run.RunFor(1s);
