@@ -1,5 +1,6 @@
 import QtQuick
 import Tessel.ui
+import engine.qt
 
 // A canasta, fanned out above the game's name, as large as fits.
 Item {
@@ -24,26 +25,29 @@ Item {
                 required property string modelData
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 10 * emblem.unit
-                width: 110 * emblem.unit
-                height: width * 1.4
+                z: index
+                width: 132 * emblem.unit
+                height: 176 * emblem.unit
+                // Turned as one picture with its shadow's clear margin, or the software renderer leaves its edges jagged.
+                layer.enabled: true
+                layer.smooth: true
+                layer.textureSize: Qt.size(width * Display.pixelRatio, height * Display.pixelRatio)
 
                 transform: Rotation {
                     origin.x: card.width / 2
-                    origin.y: card.height * 1.55
+                    origin.y: card.height * 1.42
                     angle: (card.index - (emblem.cards.length - 1) / 2) * 9.5
                 }
 
                 Picture {
                     anchors.fill: parent
-                    anchors.margins: -card.width / 10
                     asset: "table/card-shadow.svg"
                 }
 
                 Picture {
                     anchors.fill: parent
+                    anchors.margins: 11 * emblem.unit
                     asset: `themes/faces/${card.modelData}.svg`
-                    antialiasing: true
                 }
             }
         }
