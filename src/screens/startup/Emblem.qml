@@ -31,7 +31,8 @@ Item {
                 // Turned as one picture with its shadow's clear margin, or the software renderer leaves its edges jagged.
                 layer.enabled: true
                 layer.smooth: true
-                layer.textureSize: Qt.size(width * Display.pixelRatio, height * Display.pixelRatio)
+                layer.textureSize.width: Math.ceil(width * Display.pixelRatio)
+                layer.textureSize.height: Math.ceil(height * Display.pixelRatio)
 
                 transform: Rotation {
                     origin.x: card.width / 2
