@@ -4,6 +4,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameScenes.h"
+#include "screens/panels/PanelManager.h"
 #include "screens/startup/CountryViews.h"
 #include "screens/startup/LoadingPanel.h"
 #include "screens/startup/TermsPanel.h"
@@ -59,6 +60,7 @@ void BuildGameScene(World& world)
 {
     world.Create<ThemesController>("ThemesController");
     world.Create<GameBackgroundController>("Background");
+    world.Create<PanelManager>("PanelManager");
     AddGameModel(world);
 }
 
