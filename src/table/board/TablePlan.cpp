@@ -33,37 +33,57 @@ Rect Narrowed(Rect area, float margin)
 
 void PlaceHand(TablePlan& plan, Rect& room, float scale, float width)
 {
-    CutBottom(room, 15 * plan.dp);
+    CutBottom(room, 13 * plan.dp);
     plan.handScale = scale;
     plan.hand = Narrowed(CutBottom(room, (CardSize.y + TablePlan::ColumnRise) * scale), (room.width - width) / 2);
     plan.handNameplate = {plan.hand.Centre().x, plan.hand.y};
 }
 
-void PlanPhone(TablePlan& plan, Rect room)
+void PlaceRowsAtTop(TablePlan& plan, Rect& room, float scale, float margin)
 {
-    constexpr float Margin = 0.09f, Gap = 0.15f, RowScale = 0.5f, PileScale = 0.9f;
-    room = Narrowed(room, Margin);
-    PlaceHand(plan, room, 1, room.width);
-    CutBottom(room, Gap);
-
-    CutTop(room, Margin);
-    const Rect rows = CutTop(room, CardSize.y * RowScale);
+    CutTop(room, margin);
+    const Rect rows = CutTop(room, CardSize.y * scale);
     const auto row = [&](float side) {
         const float x = rows.Centre().x + side * rows.width * 0.34f;
-        return TablePlan::Row{{{x, rows.Centre().y}, RowScale}, 0, {x, rows.y}};
+        return TablePlan::Row{{{x, rows.Centre().y}, scale}, 0, {x, rows.y - 3 * plan.dp}};
     };
     plan.leftHand = row(-1);
     plan.topHand = row(0);
     plan.rightHand = row(1);
-    CutTop(room, 11 * plan.dp + Margin);
+    CutTop(room, 13 * plan.dp + margin);
+}
 
-    const float meldsHeight = (room.height - CardSize.y * PileScale) / 2 - Gap;
+/// Seats the rivals at the table's ends, where there is room for that.
+void MoveRivalsToSides(TablePlan& plan, Rect& room)
+{
+    constexpr float SideWidth = 1.38f;
+    const auto side = [&](float x, float turn) {
+        return TablePlan::Row{{{x, room.Centre().y + 0.15f}, plan.topHand.scale}, turn, {x, room.Centre().y - 1.25f}};
+    };
+    plan.leftHand = side(room.x + SideWidth / 2, -90);
+    plan.rightHand = side(room.Right() - SideWidth / 2, 90);
+    room = Narrowed(room, SideWidth);
+}
+
+void PlanPhone(TablePlan& plan, Rect room)
+{
+    // Melds shrink with the screen's width, so on a narrow phone they leave height for everything else to grow.
+    const float zoom = std::clamp(1 / std::sqrt(ScreenManager::Facts().screenFactor.x), 0.9f, 1.12f);
+    constexpr float Margin = 0.09f, Gap = 0.15f;
+    const float pileScale = 0.88f * zoom;
+
+    room = Narrowed(room, Margin);
+    PlaceHand(plan, room, std::sqrt(zoom), room.width);
+    CutBottom(room, Gap);
+    PlaceRowsAtTop(plan, room, 0.51f * zoom, Margin);
+
+    const float meldsHeight = (room.height - (CardSize.y + 0.46f) * pileScale) / 2;
     plan.meldsThem = CutTop(room, meldsHeight);
     plan.meldsUs = CutBottom(room, meldsHeight);
 
     const Vec2 middle = room.Centre();
-    plan.stock = {middle - Vec2{0.58f, 0}, PileScale};
-    plan.discardPile = {middle + Vec2{0.5f, 0}, PileScale};
+    plan.stock = {middle - Vec2{0.62f, 0} * pileScale, pileScale};
+    plan.discardPile = {middle + Vec2{0.5f, 0} * pileScale, pileScale};
     plan.undoButton = {room.Right() - 32 * plan.dp, middle.y};
     plan.popupUs = plan.meldsUs.Centre();
     plan.popupThem = plan.meldsThem.Centre();
@@ -71,34 +91,28 @@ void PlanPhone(TablePlan& plan, Rect room)
 
 void PlanTablet(TablePlan& plan, Rect room, bool fourPlayers)
 {
-    constexpr float Margin = 0.18f, RowScale = 0.72f, PileScale = 1.25f, HandScale = 1.4f;
-    constexpr float WidestHand = 9.4f, PilesWidth = 2.2f, SideWidth = 1.2f;
+    constexpr float Margin = 0.18f, RowScale = 0.74f, PileScale = 1.25f, HandScale = 1.48f;
+    constexpr float WidestHand = 9.4f, PilesWidth = 2.3f, NarrowestWithSideSeats = 15;
     PlaceHand(plan, room, HandScale, std::min(WidestHand, room.width * 0.68f));
     plan.undoButton = {(plan.hand.Right() + room.Right()) / 2, plan.hand.y + CardSize.y * HandScale / 2};
     CutBottom(room, Margin * 1.4f);
 
-    CutTop(room, Margin * 0.7f);
-    const Rect partner = CutTop(room, CardSize.y * RowScale);
-    plan.topHand = {{partner.Centre(), RowScale}, 0, {partner.Centre().x, partner.y}};
-    CutTop(room, 12 * plan.dp + Margin);
+    PlaceRowsAtTop(plan, room, RowScale, Margin * 0.8f);
 
     const Vec2 middle = room.Centre();
-    const auto side = [&](float x, float turn) {
-        return TablePlan::Row{{{x, middle.y + 0.15f}, RowScale}, turn, {x, middle.y - 1.35f}};
-    };
-    plan.leftHand = side(room.x + (SideWidth + Margin) / 2, -90);
-    plan.rightHand = side(room.Right() - (SideWidth + Margin) / 2, 90);
-
-    room = Narrowed(room, fourPlayers ? SideWidth + Margin : 2 * Margin);
+    if (fourPlayers && room.width >= NarrowestWithSideSeats)
+        MoveRivalsToSides(plan, room);
+    else
+        room = Narrowed(room, 1.5f * Margin);
     const float meldsWidth = (room.width - PilesWidth) / 2;
     plan.meldsUs = {room.x, room.y, meldsWidth, room.height};
     plan.meldsThem = {room.Right() - meldsWidth, room.y, meldsWidth, room.height};
 
     // Both piles grow to the right.
     const float pileDistance = CardSize.y * PileScale / 2 + Margin;
-    plan.stock = {middle + Vec2{-0.2f, pileDistance}, PileScale};
-    plan.discardPile = {middle + Vec2{-0.2f, -pileDistance}, PileScale};
-    plan.popupUs = partner.Centre() - Vec2{0, Margin};
+    plan.stock = {middle + Vec2{-0.24f, pileDistance}, PileScale};
+    plan.discardPile = {middle + Vec2{-0.24f, -pileDistance}, PileScale};
+    plan.popupUs = plan.topHand.position - Vec2{0, Margin};
     plan.popupThem = plan.meldsThem.Centre();
 }
 

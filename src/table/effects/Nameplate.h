@@ -9,7 +9,7 @@ namespace Canasta
 class Nameplate final : public Engine::Component
 {
 public:
-    static constexpr Engine::Vec2 SizeInDp{88, 22};
+    static constexpr Engine::Vec2 SizeInDp{88, 20};
 
     explicit Nameplate(Engine::Renderer& renderer) : _renderer(renderer) {}
 

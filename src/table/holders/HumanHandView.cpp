@@ -16,7 +16,7 @@ using namespace Engine;
 // A step of OffsetY leaves just the rank of the card behind in sight, and a fanned-out step is a finger's width.
 constexpr float MaxCardsForDifferentHeightLayout = 3;
 constexpr float OffsetY = TablePlan::ColumnRise / MaxCardsForDifferentHeightLayout;
-constexpr float MaxHeightForSameHeightLayout = 0.6f;
+constexpr float MaxHeightForSameHeightLayout = 0.68f;
 constexpr float MinVerticalPosition = 0.6f;
 constexpr float MaxVerticalPosition = 0;
 constexpr float OffsetWhileExpanded = 0.46f;
@@ -139,14 +139,15 @@ void HumanHandView::PlaceColumn(std::size_t column)
     const std::size_t columns = _currentCards.size();
     const float margin = columns < 4 ? 1 : columns == 4 ? 0.5f : 0;
     const float step = _width / (columns == 1 ? 3 : margin + static_cast<float>(columns - 1));
-    const float distance = step * static_cast<float>(columns == 1 ? 1 : column);
+    const float place = static_cast<float>(columns == 1 ? 1 : column);
+    // However close two columns stand, the whole of the right one lies over the left, whose cards would hide its ranks.
+    const float order = std::trunc(place * std::max(step, 1.0f) * 10);
 
     const CardList& cards = _cardsDictionary.at(_currentCards[column]->GetRank());
     for (std::size_t i = 0; i < cards.size(); ++i)
     {
-        SpriteOf(*cards[i]).SetSortOrder(std::trunc(distance * 10) - static_cast<float>(i), false,
-                                         TableStyle::Order::Hands);
-        MoveCard(*cards[i], {{margin * step / 2 + distance, GetVerticalPosition(i, cards.size())}});
+        SpriteOf(*cards[i]).SetSortOrder(order - static_cast<float>(i), false, TableStyle::Order::Hands);
+        MoveCard(*cards[i], {{(margin / 2 + place) * step, GetVerticalPosition(i, cards.size())}});
     }
 }
 

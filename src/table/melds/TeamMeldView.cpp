@@ -60,7 +60,7 @@ TeamMeldView::TeamMeldView(SceneObject& object, TeamId team)
     const Plate zone{{}, CornerRadius, Shade.WithAlpha(0.15f), accent.WithAlpha(us ? 0.5f : 0.2f), 0.014f};
     const Label header{
         .fontSize = 0.2f, .color = accent, .background = {0.05f, 0.08f, 0.09f, 0.9f}, .cornerRadius = CornerRadius};
-    const Label watermark{.box{3, 0.7f}, .fontSize = 0.42f, .fontWeight = 800, .color = accent.WithAlpha(0.13f)};
+    const Label watermark{.box{3, 0.7f}, .fontSize = 0.42f, .fontWeight = 800, .color = accent.WithAlpha(0.2f)};
     Label points = Furniture::Pill(PointsSize, "0");
     points.color = accent;
 
@@ -120,7 +120,6 @@ void TeamMeldView::SetupPositionsAndSizes()
     _headerTablet->Set(&Label::box, {width, HeaderHeight});
     _headerTablet->GetObject().SetLocalPosition({0, height * 0.485f});
     _headerTablet->SetEnabled(ScreenManager::IsTabletLandscape());
-    _watermark->SetEnabled(!ScreenManager::IsTabletLandscape());
     if (_input)
         _input->SetSize({width, std::abs(height)});
 
@@ -203,6 +202,7 @@ void TeamMeldView::AdjustMeldPositions()
             ScaleTo(object, scale, seconds);
         }
     }
+    _watermark->SetEnabled(!ScreenManager::IsTabletLandscape() && _meldSlotActives.size() == 1);
     if (Presentation::Tutorial().IsAt(TutorialState::first_selectJoker))
         HighlightFirstMeldSoon();
 }

@@ -39,18 +39,35 @@ bool TableRun::Resume(const Position& position, const Action& prepare)
         for (const std::string& meld : position.melds[team])
             data.tableMelds[team][ParseCardList(meld).front().rank] = meld;
 
-    Launch([&] {
-        Prefs().SetInt("Tutorial", 1);
+    return DealNewGame([&] {
         Prefs().SetInt("Players", data.totalPlayers);
         SaveFiles::Write(data);
         InvokeIfSet(prepare);
     });
+}
+
+void TableRun::LaunchWithoutTutorial(const Action& prepare)
+{
+    Launch([&] {
+        Prefs().SetInt("Tutorial", 1);
+        InvokeIfSet(prepare);
+    });
+}
+
+bool TableRun::DealNewGame(const Action& prepare)
+{
+    LaunchWithoutTutorial(prepare);
     return RunUntilHumanPlays();
+}
+
+bool TableRun::IsWaitingForHuman()
+{
+    return IsTableStill() && CardsController::Live().IsHumanToPlay();
 }
 
 bool TableRun::RunUntilHumanPlays()
 {
-    return RunUntil([] { return IsTableStill() && CardsController::Live().IsHumanToPlay(); }, std::chrono::minutes(5));
+    return RunUntil(IsWaitingForHuman, std::chrono::minutes(5));
 }
 
 bool TableRun::Settle()

@@ -26,10 +26,14 @@ public:
         bool hasDrawn = false;
     };
 
+    void LaunchWithoutTutorial(const Engine::Action& prepare = {});
+    /// Launches into the human's first turn.
+    [[nodiscard]] bool DealNewGame(const Engine::Action& prepare = {});
     /// Launches into the human's turn in this position.
     [[nodiscard]] bool Resume(const Position& position, const Engine::Action& prepare = {});
 
-    /// Runs until the cards lie still and the human may play. Tells whether that came.
+    /// The cards lie still and the human may play.
+    static bool IsWaitingForHuman();
     [[nodiscard]] bool RunUntilHumanPlays();
     /// Runs until no card moves any more.
     [[nodiscard]] bool Settle();
