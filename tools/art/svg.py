@@ -3,7 +3,7 @@
 import math
 
 IVORY = "#fcf9f0"
-HAIRLINE = "#b9b09a"
+HAIRLINE = "#cdc3aa"
 INK = "#1d2430"
 RED = "#c41e30"
 GOLD = "#e6b94f"

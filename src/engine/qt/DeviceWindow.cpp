@@ -10,7 +10,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QScreen>
@@ -28,6 +30,19 @@ struct WindowSlot
 QSizeF ScreenSizeInDp()
 {
     return QSizeF(Screen().width, Screen().height) / Screen().PixelsPerDp();
+}
+
+// OpenGL that the processor only imitates paints the whole window for every frame. Qt's own software renderer paints
+// what has changed, and is several times faster.
+bool HasGraphicsCard()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    const QByteArray renderer(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
 }
 
 } // namespace
@@ -198,7 +213,7 @@ void PrepareQt()
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     // The table is read while it is drawn, so drawing stays on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create())
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !HasGraphicsCard())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

@@ -54,6 +54,9 @@ void Aim(CardHolder& pile, const TablePlan::Place& place)
 void Aim(HandView& hand, const TablePlan::Row& row, bool fromRightEdge)
 {
     SetAnchor(hand, {FromLeft(fromRightEdge ? -row.position.x : row.position.x), FromTop(row.position.y)}, row.scale);
+    // A row is longest with 21 cards, which span so many steps.
+    constexpr float MostSteps = 13.7f;
+    hand.offsetX = std::min(0.17f, (row.length / row.scale - CardSize.x) / MostSteps);
     hand.GetObject().SetLocalRotation({0, 0, row.turn});
 }
 

@@ -45,7 +45,7 @@ void PlaceRowsAtTop(TablePlan& plan, Rect& room, float scale, float margin)
     const Rect rows = CutTop(room, CardSize.y * scale);
     const auto row = [&](float side) {
         const float x = rows.Centre().x + side * rows.width * 0.34f;
-        return TablePlan::Row{{{x, rows.Centre().y}, scale}, 0, {x, rows.y - 3 * plan.dp}};
+        return TablePlan::Row{{{x, rows.Centre().y}, scale}, 0, {x, rows.y - 3 * plan.dp}, rows.width * 0.32f};
     };
     plan.leftHand = row(-1);
     plan.topHand = row(0);
@@ -58,7 +58,8 @@ void MoveRivalsToSides(TablePlan& plan, Rect& room)
 {
     constexpr float SideWidth = 1.38f;
     const auto side = [&](float x, float turn) {
-        return TablePlan::Row{{{x, room.Centre().y + 0.15f}, plan.topHand.scale}, turn, {x, room.Centre().y - 1.25f}};
+        return TablePlan::Row{
+            {{x, room.Centre().y + 0.15f}, plan.topHand.scale}, turn, {x, room.Centre().y - 1.25f}, 2.4f};
     };
     plan.leftHand = side(room.x + SideWidth / 2, -90);
     plan.rightHand = side(room.Right() - SideWidth / 2, 90);

@@ -34,6 +34,8 @@ struct TablePlan
     {
         float turn = 0;
         Engine::Vec2 nameplate;
+        /// The most that it may cover, however many cards it has.
+        float length = 0;
     };
 
     static TablePlan ForThisScreen(bool fourPlayers = true);

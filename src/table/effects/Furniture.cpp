@@ -29,9 +29,9 @@ Label Pill(Vec2 size, std::string text)
 {
     return {.text = std::move(text),
             .box = size,
-            .fontSize = size.y * 0.6f,
+            .fontSize = size.y * 0.64f,
             .color = Ivory,
-            .background = Ink.WithAlpha(0.94f),
+            .background = Ink,
             .cornerRadius = size.y / 2};
 }
 

@@ -93,7 +93,7 @@ void CardHolder::FurnishAsPile(Vec2 counterPosition)
     const Plate emptyPlace{CardSize, CardCornerRadius, Shade.WithAlpha(0.16f), Ivory.WithAlpha(0.25f), 0.016f};
     Furniture::Add(GetObject(), "Empty place", emptyPlace, Order::Furniture);
     _cardCounterText =
-        &Furniture::Add(GetObject(), "Counter", Furniture::Pill({0.38f, 0.26f}), Order::Labels, counterPosition);
+        &Furniture::Add(GetObject(), "Counter", Furniture::Pill({0.38f, 0.23f}), Order::Labels, counterPosition);
     _borderAnimation = &Furniture::AddFlickeringBorder(GetObject(), {});
     StretchBorder(0);
 }
@@ -111,7 +111,7 @@ void CardHolder::Adopt(CardView& card) const
     CardSprite& sprite = SpriteOf(card);
     sprite.Animator().StopAnimation();
     sprite.GetObject().SetParent(&GetObject());
-    sprite.SetCastsShadow(ShowsShadows());
+    sprite.SetCastsShadow(true);
 }
 
 void CardHolder::MoveCard(CardView& card, const Pose& target, Action onComplete) const

@@ -59,8 +59,6 @@ protected:
     void StretchBorder(float reach);
     /// Stops the card and makes it a child of the holder, where it is.
     void Adopt(CardView& card) const;
-    /// Cards in a pile lie on so many others that their shadows would add up to black.
-    virtual bool ShowsShadows() const { return true; }
     /// Moves the card there, and turns it to the side that this holder shows.
     void MoveCard(CardView& card, const Engine::Pose& target, Engine::Action onComplete = {}) const;
 

@@ -19,7 +19,8 @@ constexpr int WildObstructionNeededToPush = 5;
 constexpr Vec2 WildCardPosAdjustment{0.2f, 0};
 constexpr Vec2 WildCardPosIncrement{0.00925f, 0};
 constexpr Rotation WildCardRotation{0, 0, -90};
-constexpr Vec2 CounterPosition{-0.15f, -0.37f};
+constexpr Vec2 CounterPosition{0, -0.5f};
+constexpr int CardsPerShadow = 9;
 
 bool IsWild(const CardView* card)
 {
@@ -97,6 +98,7 @@ void DiscardPileView::PushOutFreezingCard()
 void DiscardPileView::AdjustUniqueCard(CardView& card, const Pose& target, int index)
 {
     Adopt(card);
+    SpriteOf(card).SetCastsShadow(index % CardsPerShadow == 0 || IsWild(&card));
     SpriteOf(card).SetSortOrder(static_cast<float>(index), false, Order::DiscardPile);
     MoveCard(card, target);
 }

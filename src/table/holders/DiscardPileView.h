@@ -29,7 +29,6 @@ public:
 
 protected:
     void Awake() override;
-    bool ShowsShadows() const override { return false; }
 
 private:
     Engine::Routine AnimateCards(bool waitForAnimation);

@@ -10,7 +10,9 @@ namespace
 using namespace Engine;
 
 constexpr float DistanceBetweenCardsX = -0.0035f;
-constexpr Vec2 LocalPosInLastCard{0.15f, -0.37f};
+constexpr Vec2 LocalPosInLastCard{0, -0.5f};
+/// If every card of the stack had a shadow, they would add up to black.
+constexpr std::size_t CardsPerShadow = 24;
 
 } // namespace
 
@@ -51,6 +53,7 @@ void StockPileView::Receive(CardView& card)
         SpriteOf(card).SetFaceUp();
     card.isOnStockPile = true;
     Adopt(card);
+    SpriteOf(card).SetCastsShadow(false);
 }
 
 void StockPileView::RemoveCard(CardView& card)
@@ -74,8 +77,10 @@ void StockPileView::AdjustCardPosition()
 {
     for (std::size_t i = 0; i < _currentCards.size(); ++i)
     {
-        SpriteOf(*_currentCards[i]).GetObject().SetLocalPosition(PlaceOf(i));
-        SpriteOf(*_currentCards[i]).SetSortOrder(static_cast<float>(i), true, 0);
+        CardSprite& card = SpriteOf(*_currentCards[i]);
+        card.GetObject().SetLocalPosition(PlaceOf(i));
+        card.SetSortOrder(static_cast<float>(i), true, 0);
+        card.SetCastsShadow(i % CardsPerShadow == 0);
     }
     UpdateCardCount();
 }

@@ -29,7 +29,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
-    bool ShowsShadows() const override { return false; }
 
 private:
     void Receive(CardView& card);

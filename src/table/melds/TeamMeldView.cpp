@@ -58,9 +58,8 @@ TeamMeldView::TeamMeldView(SceneObject& object, TeamId team)
     const bool us = team == TeamId::Us;
     const Color accent = us ? Gold : Ivory;
     const Plate zone{{}, CornerRadius, Shade.WithAlpha(0.15f), accent.WithAlpha(us ? 0.5f : 0.2f), 0.014f};
-    const Label header{
-        .fontSize = 0.2f, .color = accent, .background = {0.05f, 0.08f, 0.09f, 0.9f}, .cornerRadius = CornerRadius};
-    const Label watermark{.box{3, 0.7f}, .fontSize = 0.42f, .fontWeight = 800, .color = accent.WithAlpha(0.2f)};
+    const Label header{.fontSize = 0.2f, .color = accent, .background = Ink, .cornerRadius = CornerRadius};
+    const Label watermark{.box{3, 0.7f}, .fontSize = 0.42f, .fontWeight = 800, .color = Ivory.WithAlpha(0.2f)};
     Label points = Furniture::Pill(PointsSize, "0");
     points.color = accent;
 
