@@ -1,5 +1,6 @@
 #include "app/ModuleTable.h"
 
+#include "Tessel/Modules/AiLogger/AiLogger.h"
 #include "Tessel/Modules/Analytics/Analytics.h"
 #include "Tessel/Modules/AnrWatchCat/AnrWatchCatController.h"
 #include "Tessel/Modules/CustomEvents/CustomEventLib.h"
@@ -92,6 +93,11 @@ void StartCustomEvents()
                                                 DefaultFrameworks::CreateInstance(), EventManager::Instance());
 }
 
+void StartAiLogger()
+{
+    AiLogger::CreateInstance().Initialize();
+}
+
 } // namespace
 
 void RegisterModules(TesselInitializer& initializer)
@@ -114,6 +120,7 @@ void RegisterModules(TesselInitializer& initializer)
         {.Name = "Inventory", .Initialize = StartInventory, .StatusProvider = Inventory::Instance},
         {.Name = "Store", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartStore},
         {.Name = "CustomEventLib", .CreateInstance = CustomEventLib::CreateInstance, .Initialize = StartCustomEvents},
+        {.Name = "AiLogger", .CreateInstance = AiLogger::CreateInstance, .Initialize = StartAiLogger},
     };
     for (const auto& module : modules)
         initializer.AddModule(module);

@@ -72,6 +72,8 @@ struct BuildFacts
     std::string packageId;
     std::string version = "1.0";
     bool isDevelopmentBuild = false;
+    /// Tells apart two builds of one version.
+    std::string buildId;
 };
 
 /// Everything that a run takes from the outside world.

@@ -32,7 +32,6 @@ T& DebugMenuPage::AddRow(Args&&... args)
     _rows.push_back({control});
     if constexpr (!std::is_same_v<T, DropdownControl>)
         _groupWithPrevious = false;
-    OnRowsChanged.Raise();
     return *control;
 }
 
@@ -90,7 +89,6 @@ ButtonControl& DebugMenuPage::AddButton(const std::string& name, const std::stri
         _rows.emplace_back();
     _rows.back().push_back(button);
     _groupWithPrevious = shouldBeGrouped && !sharesRow;
-    OnRowsChanged.Raise();
     return *button;
 }
 
@@ -123,13 +121,11 @@ void DebugMenuPage::RemoveItem(const Control* item)
     for (Row& row : _rows)
         std::erase_if(row, [item](const auto& control) { return control.get() == item; });
     std::erase_if(_rows, [](const Row& row) { return row.empty(); });
-    OnRowsChanged.Raise();
 }
 
 void DebugMenuPage::ClearPage()
 {
     _rows.clear();
-    OnRowsChanged.Raise();
 }
 
 void DebugMenuPage::LateUpdate()

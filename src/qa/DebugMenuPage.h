@@ -43,7 +43,6 @@ public:
     void InjectDependencies(DebugMenuSystem& menuSystem, const DebugMenuLogger* logger);
 
     const std::vector<Row>& GetRows() const { return _rows; }
-    Engine::Event<> OnRowsChanged;
 
     /// A row with a function reads it anew every so often, while it is shown.
     TextControl& AddText(std::string name, std::string value);

@@ -1,5 +1,7 @@
 #include "qa/DebugMenuSystem.h"
+#include "qa/LogConsole.h"
 #include "qa/TestDevice.h"
+#include "qa/ui/DebugMenuView.h"
 
 namespace Tessel
 {
@@ -10,6 +12,7 @@ void CreateMenu(std::vector<DebugPageType> pageTypes)
 {
     Engine::SceneObject& object = Engine::Scenes().CreatePersistentObject("DebugMenuSystem");
     auto& menu = object.Add<DebugMenuSystem>(std::move(pageTypes));
+    object.Add<DebugMenuView>(menu);
     menu.Initialize(std::make_unique<EngineLoggerImpl>(), Engine::PerRun<DummyDebugMenuController>());
 }
 
@@ -26,6 +29,7 @@ void AddQaLoadHooks(Engine::Runtime& runtime, std::vector<DebugPageType> pageTyp
     using enum Engine::LoadPhase;
     runtime.AddLoadHook(BeforeFirstScene, std::bind_front(CreateMenu, std::move(pageTypes)));
     runtime.AddLoadHook(AfterFirstScene, HandMenuToAccessRule);
+    runtime.AddLoadHook(AfterFirstScene, DebugConsoleManager::Initialize);
 }
 
 } // namespace Tessel

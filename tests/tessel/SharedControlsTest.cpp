@@ -57,7 +57,7 @@ Rectangle {
         x: 16; y: 40; spacing: 8
         IconButton { iconName: "settings"; onFelt: true }
         SecondaryButton { text: "Undo"; iconName: "undo"; onFelt: true }
-        PrimaryButton { text: "Meld"; enabled: false }
+        PrimaryButton { text: "Meld"; onFelt: true; enabled: false }
     }
 })";
 

@@ -121,4 +121,16 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArgum
     return result;
 }
 
+std::optional<std::string> TryCompositeFormat(std::string_view format, std::span<const FormatArgument> arguments)
+{
+    try
+    {
+        return CompositeFormat(format, arguments);
+    }
+    catch (const FormatException&)
+    {
+        return std::nullopt;
+    }
+}
+
 } // namespace Tessel

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,8 @@ struct FormatArgument
 
 /// Throws FormatException for malformed braces and for an index beyond the arguments.
 std::string CompositeFormat(std::string_view format, std::span<const FormatArgument> arguments);
+/// None instead of the exception.
+std::optional<std::string> TryCompositeFormat(std::string_view format, std::span<const FormatArgument> arguments);
 
 inline std::string CompositeFormat(std::string_view format, std::initializer_list<FormatArgument> arguments)
 {

@@ -43,14 +43,7 @@ std::optional<std::string> LookUp(const LocalizationDictionary* table, const std
 std::string GetFormatted(const std::string& key, const std::string& fallbackValue,
                          std::span<const FormatArgument> parameters)
 {
-    try
-    {
-        return CompositeFormat(Get(key, fallbackValue), parameters);
-    }
-    catch (const FormatException&)
-    {
-        return fallbackValue;
-    }
+    return TryCompositeFormat(Get(key, fallbackValue), parameters).value_or(fallbackValue);
 }
 
 bool TryApplyStoredLanguage()

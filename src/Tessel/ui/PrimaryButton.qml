@@ -6,19 +6,22 @@ TextButton {
 
     readonly property int sunk: down ? 2 : 0
 
-    textColor: Style.ink
+    // Faded gold would look muddy, so a disabled button is a plain plate.
+    opacity: 1
+    textColor: enabled ? Style.ink : onFelt ? Style.mutedOnFelt : Style.inkMuted
     topPadding: 2 + sunk
     bottomPadding: 5 - sunk
 
     background: Item {
         Rectangle {
             anchors.fill: parent
-            anchors.topMargin: 3
+            anchors.topMargin: button.enabled ? 3 : 0
             radius: Style.radius
-            color: Style.goldDeep
+            color: button.enabled ? Style.goldDeep : button.onFelt ? Style.feltPlate : Style.creamSunken
         }
 
         Rectangle {
+            visible: button.enabled
             y: button.sunk
             width: parent.width
             height: parent.height - 3

@@ -135,6 +135,8 @@ void DeviceWindow::resizeEvent(QResizeEvent* event)
 void DeviceWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool isBack = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    // An event arrives accepted, and stays so when no item has the focus.
+    event->ignore();
     if (!isBack)
         QQuickWindow::keyPressEvent(event);
     if (event->isAutoRepeat())

@@ -48,6 +48,7 @@ public:
     /// The conversion data follows.
     virtual void StartSdk() = 0;
     virtual void SetIsDebug(bool enabled) = 0;
+    virtual void AnonymizeUser(bool anonymous) = 0;
 
     virtual void SendEvent(const std::string& name, const AppsFlyerValues& values) = 0;
 

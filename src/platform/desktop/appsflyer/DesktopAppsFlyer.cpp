@@ -77,6 +77,11 @@ void DesktopAppsFlyer::SetIsDebug(bool enabled)
     TakeCall(Service, "SetIsDebug", enabled);
 }
 
+void DesktopAppsFlyer::AnonymizeUser(bool anonymous)
+{
+    TakeCall(Service, "AnonymizeUser", anonymous);
+}
+
 void DesktopAppsFlyer::SendEvent(const std::string& name, const AppsFlyerValues& values)
 {
     TakeCall(Service, "SendEvent", name, values);

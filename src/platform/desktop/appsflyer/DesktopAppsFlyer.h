@@ -21,6 +21,7 @@ public:
                  Engine::Handle<IAppsFlyerConversionData> listener) override;
     void StartSdk() override;
     void SetIsDebug(bool enabled) override;
+    void AnonymizeUser(bool anonymous) override;
     void SendEvent(const std::string& name, const AppsFlyerValues& values) override;
     void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
                                       const AppsFlyerValues& parameters) override;

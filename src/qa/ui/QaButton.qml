@@ -1,0 +1,18 @@
+import QtQuick
+import Tessel.ui
+
+TextButton {
+    id: button
+
+    property color fill: "#2c3a35"
+
+    implicitHeight: Style.touchSize
+    horizontalPadding: Style.gapSmall + Style.gapTiny
+    onFelt: true
+    textSize: 14
+
+    background: Rectangle {
+        radius: Style.radiusSmall
+        color: button.down ? Qt.darker(button.fill, 1.3) : button.fill
+    }
+}
