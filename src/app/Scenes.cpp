@@ -4,6 +4,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameScenes.h"
+#include "screens/debug/LogAIPanel.h"
 #include "screens/panels/PanelManager.h"
 #include "screens/startup/CountryViews.h"
 #include "screens/startup/LoadingPanel.h"
@@ -53,6 +54,7 @@ void BuildMainScene(World& world)
 {
     world.Create<ScreenManager>("ScreenManager");
     world.Create<SoundManager>("SoundManager", SoundManager::Options{.settingsSFXEntry = SoundEffectsSetting()});
+    world.Create<LogAIPanel>("LogAIPanel");
     world.Create<GamePreloader>("GamePreloader");
 }
 

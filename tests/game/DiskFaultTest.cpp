@@ -1,0 +1,196 @@
+// The power is cut and the disk fills up at every step of saving.
+#include "engine/io/PreferenceStore.h"
+#include "game/flow/Configs.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameScoreController.h"
+#include "game/round/DealerController.h"
+#include "game/save/GamePersistence.h"
+#include "support/game/RandomHuman.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using namespace Canasta;
+using namespace Testing;
+using Engine::Prefs;
+using testing::IsEmpty;
+
+constexpr int FirstSeed = 1;
+
+int Stored(const char* key)
+{
+    return Prefs().GetInt(key);
+}
+
+// Each round is dealt from its own number, so a restart that repeats or skips a round shows in the seed.
+struct NumberedRounds : GameRun
+{
+    NumberedRounds()
+    {
+        Setup.NextSeed = [] { return FirstSeed + static_cast<int>(GamePersistence::LoadPastRoundScores().size()); };
+    }
+
+    // Unlike Settle, this does not expect the save to keep up.
+    void Wait()
+    {
+        ASSERT_TRUE(RunUntil([this] { return IsAtRest(); }));
+    }
+
+    void RebootAndCheck()
+    {
+        Kill();
+        Disk->Reboot();
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return DealerController::Instance() && DealerController::Live().HasFinished(); }));
+        ASSERT_FALSE(Logged("backing up!") || Logged("cannot be read"));
+        ASSERT_THAT(FaultsOfModel(), IsEmpty());
+
+        const int rounds = Stored("0");
+        ScorePair sum{};
+        for (const ScorePair& round : GamePersistence::LoadCountedRounds())
+            for (const TeamId team : BothTeams)
+                sum[team] += round[team];
+        ASSERT_EQ(GameScoreController::GetCurrentScores(), sum);
+        ASSERT_EQ(DealerController::Live().GetSeed(), FirstSeed + rounds);
+        if (!HasGameEnded())
+        {
+            ASSERT_EQ(Stored("Stat_RoundSaved"), rounds);
+            ASSERT_EQ(GameController::Live().StartingPlayerIndex, rounds % GameController::Live().GetPlayerCount());
+        }
+        Settle();
+    }
+
+    static bool HasGameEnded() { return Stored("Statistics_games_total") > 0; }
+};
+
+// Two rounds that hold every kind of write, each cut short by the testers' button. Four red threes and a canasta give
+// a lead in the first that the second cannot undo, so the game is decided once the winning score is lowered.
+struct ShortGame : NumberedRounds
+{
+    ShortGame()
+    {
+        Resume(Position{.hands = {"KH|KS|KD|4C", "4H|5H", "6H|7H", "8H|9H"},
+                        .us = {"AH|AH|AS|AS|AD|AD|Joker"},
+                        .redThrees = {"3H|3H|3D|3D"},
+                        .discards = "QC"});
+        FirstOperation = Disk->CountOperations();
+    }
+
+    void Install(Engine::Runtime& runtime) override
+    {
+        NumberedRounds::Install(runtime);
+        runtime.AddLoadHook(Engine::LoadPhase::BeforeFirstScene, [] {
+            if (Stored("0") + GamePersistence::LoadUncountedRound().has_value() == 2)
+                Configs::Rules().pointsToWin = 500;
+        });
+    }
+
+    void PlayToTheEnd()
+    {
+        for (int action = 0; action < 20 && !Screens.GameBoard && (Screens.RoundBoard || !HasGameEnded()); ++action)
+        {
+            Act();
+            Wait();
+        }
+    }
+
+    void Act()
+    {
+        if (Screens.RoundBoard)
+            return PressNext();
+        const bool firstRound = GamePersistence::LoadPastRoundScores().empty();
+        Configs::Rules().pointsToWin = firstRound ? 5000 : 500;
+
+        if (State() == TurnState::Draw)
+            CardsController::Live().OnSelectStock();
+        else if (firstRound && !Us().MeldsOnTable[Rank::King].HasCards())
+        {
+            Select("KH|KS|KD");
+            CardsController::Live().OnSelectMeld(nullptr);
+        }
+        else if (firstRound && FindCard(Human().CardsInHand, {Rank::Four, Suit::Clubs}))
+        {
+            Select("4C");
+            Table().TapDiscardPile();
+        }
+        else
+            FinishRound();
+    }
+
+    void ExpectEverythingCountedOnce()
+    {
+        RebootAndCheck();
+        PlayToTheEnd();
+        EXPECT_EQ(Stored("Stat_RoundSaved"), 2);
+        EXPECT_EQ(Stored("Statistics_games_total"), 1);
+        EXPECT_EQ(Stored("Statistics_games_wins"), 1);
+        EXPECT_EQ(Stored("DiffPlayed"), 1);
+    }
+
+    int FirstOperation;
+};
+
+int CountOperationsOfShortGame()
+{
+    ShortGame game;
+    game.PlayToTheEnd();
+    EXPECT_TRUE(game.Screens.GameBoard);
+    return game.Disk->CountOperations() - game.FirstOperation;
+}
+
+TEST(DiskFaults, APowerCutAtAnyOperationCountsEveryRoundAndTheGameOnce)
+{
+    for (int operation = 0, count = CountOperationsOfShortGame(); operation <= count && !HasFailure(); ++operation)
+    {
+        SCOPED_TRACE(operation);
+        ShortGame game;
+        game.Disk->CutPowerAt(game.FirstOperation + operation);
+        game.PlayToTheEnd();
+        game.ExpectEverythingCountedOnce();
+    }
+}
+
+// The failure alone does little harm until the app stops before the disk has caught up.
+TEST(DiskFaults, AFullDiskAtAnyOperationCountsEveryRoundAndTheGameOnce)
+{
+    constexpr int Forever = 1'000'000;
+    for (int operation = 0, count = CountOperationsOfShortGame(); operation < count && !HasFailure(); ++operation)
+        for (const auto& [failures, untilPowerCut] : {std::pair(1, 6), std::pair(1, 14), std::pair(Forever, Forever)})
+        {
+            SCOPED_TRACE(testing::Message() << operation << ", " << failures << ", " << untilPowerCut);
+            ShortGame game;
+            game.Disk->FailAt(game.FirstOperation + operation, failures);
+            game.Disk->CutPowerAt(game.FirstOperation + operation + untilPowerCut);
+            game.PlayToTheEnd();
+            EXPECT_TRUE(game.Logged("No space left on device"));
+            if (game.Screens.GameBoard)
+            {
+                EXPECT_EQ(game.Screens.GameBoard->PastScores.size(), 2u);
+            }
+            game.ExpectEverythingCountedOnce();
+        }
+}
+
+TEST(DiskFaults, AWholeGameSurvivesLosingPowerEveryFewWrites)
+{
+    NumberedRounds run;
+    run.Start();
+    RandomHuman human(5);
+    for (int life = 0; !run.HasGameEnded(); ++life)
+    {
+        ASSERT_LT(life, 2000) << "The game does not end";
+        // A prime, so that the cut wanders through every operation of a save.
+        run.Disk->CutPowerAt(run.Disk->CountOperations() + 30 + life % 37);
+        while (!run.Disk->HasLostPower() && !run.Screens.GameBoard)
+        {
+            run.Screens.RoundBoard ? run.PressNext() : human.Play();
+            run.Wait();
+        }
+        ASSERT_NO_FATAL_FAILURE(run.RebootAndCheck()) << "in life " << life;
+    }
+    EXPECT_EQ(Stored("Statistics_games_total"), 1);
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+#include "engine/io/PreferenceStore.h"
+#include "engine/text/Json.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameScoreController.h"
+#include "game/round/DealerController.h"
+#include "game/save/GamePersistence.h"
+#include "support/game/RandomHuman.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using namespace Canasta;
+using namespace Testing;
+using Engine::Prefs;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Seed42 : testing::Test, GameRun
+{
+    Seed42()
+    {
+        GameRun::Setup.NextSeed = [] { return 42; };
+        Start();
+    }
+
+    static std::string TopOfStock() { return CardsController::Live().GetTopStockCard(false)->GetShortName(); }
+
+    void RestartWith(const std::string& save)
+    {
+        Disk->Replace(File("save.json"), save);
+        Restart();
+    }
+};
+
+TEST_F(Seed42, DealsItsPinnedPosition)
+{
+    EXPECT_EQ(Hand(Seat::Bottom), "7H|TH|2C|5C|6C|6S|JH|KH|8S|3C|4C");
+    EXPECT_EQ(Hand(Seat::Left), "QH|KS|4H|TS|JD|Joker|9C|8H|JS|AD|2H");
+    EXPECT_EQ(Hand(Seat::Top), "AH|6H|5H|5S|4C|7D|2S|Joker|8C|3S|5D");
+    EXPECT_EQ(Hand(Seat::Right), "QD|2C|9C|5C|7D|9D|AC|JC|JD|KD|2S");
+    EXPECT_EQ(CardsController::GetStockCardCount(), 61);
+    EXPECT_EQ(TopOfStock(), "7S");
+    EXPECT_EQ(Table().GetMeldPoints(TeamId::Us), "0/50");
+    EXPECT_EQ(Table().GetMeldPoints(TeamId::Them), "0/50");
+
+    EXPECT_THAT(SaveText(),
+                StartsWith(R"({"wasSaved":true,"newRound":false,"humanBoughtFromStock":false,)"
+                           R"("startingPlayer":0,"totalPlayers":4,"humanState":1,"handMelds":[{"Seven":"7H",)"));
+    EXPECT_THAT(SaveText(),
+                testing::EndsWith(R"("redThrees":["3D","3H"],"discards":"5H","undoMoves":[],"roundSeed":42})"
+                                  "\n"));
+    EXPECT_FALSE(Disk->Exists(File("saveTemp.json")));
+
+    Kill();
+    const int operations = Disk->CountOperations();
+    Start();
+    EXPECT_EQ(TopOfStock(), "7H");
+    EXPECT_EQ(Disk->CountOperations(), operations) << "A restore writes nothing";
+}
+
+TEST_F(Seed42, AKillWhileTheDrawnCardTravelsDoesNotGiveASecondDraw)
+{
+    const std::string dealt = SaveText();
+    CardsController::Live().OnSelectStock();
+    Restart();
+    CardsController::Live().OnSelectStock();
+    EXPECT_EQ(Human().HandSize(), 12);
+    EXPECT_EQ(CardsController::GetStockCardCount(), 60);
+    EXPECT_EQ(Disk->Read(File("backup.json")), dealt);
+}
+
+TEST_F(Seed42, AMeldBelowTheMinimumCanBeUndoneAfterAKillAndIsTakenBackAtTheDiscard)
+{
+    Restart();
+    DrawFromStock();
+    Meld("7H|7H|2C");
+    EXPECT_EQ(Table().GetMeldPoints(TeamId::Us), "30/50");
+    EXPECT_THAT(SaveText(),
+                HasSubstr(R"([{"cards":"2C|7H|7H","discardCards":"","topCardWhenBuyingFromDiscard":"","rank":8}])"));
+    EXPECT_THAT(SaveText(), HasSubstr(R"("handMelds":[{"Seven":"",)"));
+
+    Restart();
+    EXPECT_TRUE(Screens.UndoShown);
+    Undo();
+    EXPECT_EQ(Human().HandSize(), 12);
+
+    Meld("7H|7H|2C");
+    Discard("KH");
+    EXPECT_EQ(TakeMessages(), "StartingMinimum 30 50");
+    Restart();
+    EXPECT_EQ(Human().HandSize(), 12);
+    EXPECT_EQ(Melded(), "");
+    EXPECT_EQ(State(), TurnState::BeforeDiscard);
+}
+
+TEST_F(Seed42, IsScoredOnceAndLeftStartsTheNextRoundWithOrWithoutARestart)
+{
+    FinishRound();
+    FinishRound();
+    EXPECT_EQ(CountLogged("CanastaMechanics: SCORE!!!!"), 1);
+    EXPECT_EQ(GamePersistence::LoadGameScore(), (ScorePair{-225, -395}));
+    EXPECT_EQ(Prefs().GetInt("0"), 1);
+    const std::string scored = SaveText();
+    EXPECT_THAT(scored, HasSubstr(R"("newRound":true)"));
+
+    PressNext();
+    Settle();
+    const std::string played = Pile();
+    EXPECT_EQ(ParseCardList(played).size(), 4u) << "Three seats have discarded";
+    RestartWith(scored);
+    EXPECT_EQ(Pile(), played);
+    EXPECT_EQ(GameController::Live().StartingPlayerIndex, 1);
+    EXPECT_EQ(Us().minimumPlayValue, 15);
+
+    // Resumed at the human's seat, the round still counts as Left's.
+    Restart();
+    FinishRound();
+    EXPECT_EQ(Saved().startingPlayer, 2);
+}
+
+TEST_F(Seed42, AnUnreadableSaveGivesWayToTheBackupAndThatToANewGame)
+{
+    const std::string dealt = SaveText();
+    DrawFromStock();
+    RestartWith(SaveText().substr(0, 300));
+    EXPECT_TRUE(Logged("save.json cannot be read"));
+    EXPECT_EQ(SaveText(), dealt);
+
+    DrawFromStock();
+    Disk->Replace(File("backup.json"), "[");
+    Restart();
+    EXPECT_EQ(Human().HandSize(), 12);
+
+    GamePersistence::SaveUncountedRound({10, 20});
+    GamePersistence::CountRound({10, 20}, {10, 20});
+    Prefs().Save();
+    RestartWith("");
+    EXPECT_EQ(Human().HandSize(), 11);
+    EXPECT_EQ(GameScoreController::GetCurrentScores(), ScorePair{});
+    EXPECT_FALSE(Prefs().HasKey("0") || Prefs().HasKey("Round_Score_US_1"));
+}
+
+TEST_F(Seed42, AnImpossibleSaveGivesWayToTheBackupWithItsSeatAndThatToANewRound)
+{
+    Data impossible = Saved();
+    impossible.discards = "7H|7H|7H";
+    impossible.startingPlayer = 2;
+    DrawFromStock();
+    RestartWith(impossible.ToText());
+    EXPECT_TRUE(Logged("Unable to find card (Seven-Hearts) from save file, backing up!"));
+    EXPECT_TRUE(Logged("Backup stage: 0"));
+    EXPECT_EQ(Pile(), "5H");
+
+    GamePersistence::SaveGameScore({700, 800});
+    Prefs().Save();
+    Disk->Replace(File("backup.json"), impossible.ToText());
+    RestartWith(impossible.ToText());
+    EXPECT_TRUE(Logged("Backup stage: 1"));
+    EXPECT_EQ(GameScoreController::GetCurrentScores(), (ScorePair{700, 800}));
+}
+
+TEST_F(Seed42, NoGarbledSaveCrashesHangsOrGivesAnIllegalPosition)
+{
+    Resume(Position{.hands = {"TH|TH|TS|5H|5S|5D|KH|4C", "4H|7H", "6H|7S", "8H|9H"},
+                    .them = {"AH|AS|Joker"},
+                    .discards = "3H|2S|KH|TS"});
+    Meld("top|TH|TH|TS");
+    Meld("5H|5S|5D");
+    const std::string sound = SaveText();
+
+    Engine::RandomSource chance;
+    chance.Seed(1);
+    RandomHuman human(1);
+    for (int attempt = 0; attempt < 150 && !HasFailure(); ++attempt)
+    {
+        // Mostly within cards and numbers, since broken syntax is all refused alike.
+        constexpr std::string_view Characters = "023457TKAHSD|";
+        std::string garbled = sound;
+        const std::size_t at = garbled.find_first_of(Characters, chance.Range(0, static_cast<int>(sound.size()) - 20));
+        garbled[at] = Characters[chance.Range(0, static_cast<int>(Characters.size()))];
+        SCOPED_TRACE(garbled);
+
+        Disk->Replace(File("save.json"), garbled);
+        Kill();
+        Launch();
+        for (int action = 0; action < 6; ++action)
+        {
+            ASSERT_TRUE(RunUntil([this] { return IsAtRest(); }));
+            EXPECT_THAT(FaultsOfModel(), testing::IsEmpty());
+            action < 2 ? CardsController::UndoLastHumanMove() : human.Play();
+        }
+    }
+}
+
+TEST_F(Seed42, ATurnThatEndsAfterANewGameIsAskedForDoesNotBringTheOldOneBack)
+{
+    DrawFromStock();
+    GameController::CreateNewGame(false, false);
+    Select("KH");
+    Table().TapDiscardPile();
+    FinishRound();
+    EXPECT_FALSE(Saved().wasSaved);
+    EXPECT_FALSE(Prefs().HasKey("US"));
+}
+
+TEST(SavedRecord, IsUnreadableWhenAValueIsOutOfBounds)
+{
+    for (const char* text :
+         {"null", R"({"wasSaved":1})", R"({"handMelds":[{},{},{}]})", R"({"redThrees":null})", R"({"discards":"7H|8"})",
+          R"({"tableMelds":[{"Eleven":""},{}]})", R"({"tableMelds":[{"14":""},{}]})", R"({"undoMoves":[{"cards":""}]})",
+          R"({"undoMoves":[{"cards":"7H","rank":14}]})", R"({"totalPlayers":2,"startingPlayer":2})",
+          R"({"startingPlayer":-1})", R"({"humanState":3})", R"({"roundSeed":4294967296})"})
+        EXPECT_THROW(Data::FromText(text), std::exception) << text;
+
+    EXPECT_EQ(Data::FromText("{}"), Data());
+    EXPECT_EQ(Data::FromText(R"({"humanState":3,"startingPlayer":3})").startingPlayer, 3);
+    EXPECT_EQ(Data::FromText(R"({"handMelds":[{"Ace":"AH"},{},{"Ace":"AS"},{}]})").CountPlayers(), 2);
+}
+
+TEST(SavedGame, WithAnEmptyHandGoesOnWithANewRound)
+{
+    GameRun run;
+    run.Resume(Position{.hands = {"KH", "", ""}, .discards = "QC"}, {300, 400});
+    EXPECT_EQ(run.Human().HandSize(), 11);
+    EXPECT_EQ(GameController::Live().GetPlayerCount(), 2);
+    EXPECT_EQ(GameScoreController::GetCurrentScores(), (ScorePair{300, 400}));
+}
+
+} // namespace
