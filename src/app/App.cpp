@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/FrameworkWiring.h"
+#include "app/GameInterstitials.h"
 #include "app/Scenes.h"
 
 namespace Canasta
@@ -9,6 +10,7 @@ namespace Canasta
 void InstallApp(Engine::Runtime& runtime)
 {
     InstallFramework(runtime);
+    ConnectInterstitials(runtime);
     DefineScenes();
 }
 

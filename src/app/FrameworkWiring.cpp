@@ -1,5 +1,6 @@
 #include "app/FrameworkWiring.h"
 
+#include "Tessel/Modules/Advertisement/BannerHeight.h"
 #include "Tessel/Modules/BackEnd.h"
 #include "Tessel/Modules/Consent/Att/AttManager.h"
 #include "Tessel/Modules/Consent/ConsentManager.h"
@@ -23,6 +24,7 @@ void InstallFramework(Engine::Runtime& runtime)
     InstallBackEnd(runtime);
     runtime.AddLoadHook(Engine::LoadPhase::AfterCodeLoaded, [] { Debug::Initialize(TestDevice::Instance()); });
     runtime.AddLoadHook(Engine::LoadPhase::AfterCodeLoaded, LocalizationController::LoadSettings);
+    runtime.AddLoadHook(Engine::LoadPhase::BeforeFirstScene, TesselHeightProvider::BeforeSceneLoad);
     runtime.AddLoadHook(Engine::LoadPhase::AfterFirstScene, StatusBar::Initialize);
     AddQaLoadHooks(runtime, QaPages());
 }

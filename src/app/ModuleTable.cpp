@@ -1,8 +1,10 @@
 #include "app/ModuleTable.h"
 
+#include "Tessel/Modules/Advertisement/Ads.h"
 #include "Tessel/Modules/AiLogger/AiLogger.h"
 #include "Tessel/Modules/Analytics/Analytics.h"
 #include "Tessel/Modules/AnrWatchCat/AnrWatchCatController.h"
+#include "Tessel/Modules/Consent/Att/AttManager.h"
 #include "Tessel/Modules/CustomEvents/CustomEventLib.h"
 #include "Tessel/Modules/CustomEvents/CustomEventsDataProvider.h"
 #include "Tessel/Modules/CustomEvents/DefaultFrameworks.h"
@@ -14,6 +16,8 @@
 #include "Tessel/Modules/OnlineTime/OnlineTime.h"
 #include "Tessel/Modules/Store/StoreModule.h"
 #include "Tessel/Modules/WebResources/WebResources.h"
+#include "Tessel/config/AppDeclination.h"
+#include "Tessel/config/TesselConfig.h"
 #include "Tessel/device/NativeLogger.h"
 #include "Tessel/events/EventManager.h"
 #include "Tessel/startup/TesselInitializer.h"
@@ -93,6 +97,13 @@ void StartCustomEvents()
                                                 DefaultFrameworks::CreateInstance(), EventManager::Instance());
 }
 
+void StartAds()
+{
+    Ads::Instance()->Initialize(AppDeclinationManager::Required(), RemoteConfig::Instance(),
+                                CustomEventLib::CreateInstance(), AttManager::Instance(), TesselConfig::Instance(),
+                                MediatorLocator::Resolve<ICoreEvent>());
+}
+
 void StartAiLogger()
 {
     AiLogger::CreateInstance().Initialize();
@@ -120,6 +131,7 @@ void RegisterModules(TesselInitializer& initializer)
         {.Name = "Inventory", .Initialize = StartInventory, .StatusProvider = Inventory::Instance},
         {.Name = "Store", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartStore},
         {.Name = "CustomEventLib", .CreateInstance = CustomEventLib::CreateInstance, .Initialize = StartCustomEvents},
+        {.Name = "Ads", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartAds},
         {.Name = "AiLogger", .CreateInstance = AiLogger::CreateInstance, .Initialize = StartAiLogger},
     };
     for (const auto& module : modules)

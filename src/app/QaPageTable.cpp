@@ -1,5 +1,7 @@
 #include "app/QaPageTable.h"
 
+#include "Tessel/Modules/Advertisement/qa/AdsDebugPage.h"
+#include "Tessel/Modules/Advertisement/qa/PaidEventsAggregatorDebugMenu.h"
 #include "Tessel/Modules/AiLogger/AiLoggerDebugPage.h"
 #include "Tessel/Modules/Analytics/AnalyticsDebugMenu.h"
 #include "Tessel/Modules/AnrWatchCat/AnrWatchCatDebugPage.h"
@@ -63,6 +65,8 @@ std::vector<DebugPageType> QaPages()
         DebugPageType::Of<UmpConsentDebugPage>(),
         DebugPageType::Of<AnalyticsDebugMenu>(),
         DebugPageType::Of<CustomEventLibDebugMenu>(),
+        DebugPageType::Of<AdsDebugPage>(),
+        DebugPageType::Of<PaidEventsAggregatorDebugMenu>(),
         DebugPageType::Of<ExternalPage>(),
     };
 }

@@ -24,6 +24,12 @@ void TextControl::Follow(std::function<std::string()> getValue, float secBetween
         RefreshEvery(secBetweenUpdates, [this, getValue = std::move(getValue)] { SetValue(getValue()); });
 }
 
+void ButtonControl::Press() const
+{
+    if (_isInteractable)
+        _onClick.Raise();
+}
+
 void ButtonControl::Setup(std::string label, Engine::Action action)
 {
     SetLabel(std::move(label));

@@ -65,9 +65,14 @@ public:
 
     /// Sets the label, and adds to what a press does.
     void Setup(std::string label, Engine::Action action);
-    void Press() const { _onClick.Raise(); }
+    void Press() const;
+
+    /// A button that stands for the choice in force cannot be pressed, and is drawn in green.
+    bool IsInteractable() const { return _isInteractable; }
+    void SetInteractable(bool interactable) { Show(_isInteractable, interactable); }
 
 private:
+    bool _isInteractable = true;
     Engine::Event<> _onClick;
 };
 

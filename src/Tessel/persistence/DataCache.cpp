@@ -20,15 +20,7 @@ struct State
 // The list is only an index, and a broken one must not make every later save fail.
 DataCache::IdsList ListedIdsOrNone()
 {
-    try
-    {
-        return DataCache::GetIdsList().value_or(DataCache::IdsList());
-    }
-    catch (const std::exception& exception)
-    {
-        Debug::LogException(exception);
-        return {};
-    }
+    return DataCache::LoadOrNew<DataCache::IdsList>(DataCache::KeyListId);
 }
 
 } // namespace

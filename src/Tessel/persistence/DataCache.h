@@ -2,7 +2,7 @@
 // long as decimal text. A write is visible at once, and reaches the disk when the app next loses focus.
 #pragma once
 
-#include "Tessel/diagnostics/Exceptions.h"
+#include "Tessel/diagnostics/Debug.h"
 #include "Tessel/persistence/DataCacheStorage.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Json.h"
@@ -95,6 +95,21 @@ std::optional<T> LoadData(const std::string& id)
 {
     const std::optional<std::string> json = LoadString(id);
     return json ? Deserialize<std::optional<T>>(*json) : std::nullopt;
+}
+
+/// For a record that the app can do without: one that is missing, or unreadable (which is logged), starts anew.
+template <class T>
+T LoadOrNew(const std::string& id)
+{
+    try
+    {
+        return LoadData<T>(id).value_or(T());
+    }
+    catch (const std::exception& exception)
+    {
+        Debug::LogException(exception);
+        return T();
+    }
 }
 
 bool HasData(const std::string& id);

@@ -2,6 +2,7 @@
 
 #include "platform/Sdk.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/ads/DesktopAdSdks.h"
 #include "platform/desktop/android/DesktopAndroid.h"
 #include "platform/desktop/appsflyer/DesktopAppsFlyer.h"
 #include "platform/desktop/consent/DesktopConsentPlugin.h"
@@ -20,6 +21,8 @@ void InstallServices(DesktopDevice& device)
     DesktopAppsFlyer::Install();
     InstallConsentPlugin();
     InstallWatchdog();
+    InstallAdmobPlugin();
+    InstallMaxAndAmazon();
 }
 
 } // namespace Platform

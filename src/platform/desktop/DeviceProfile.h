@@ -71,6 +71,8 @@ struct DeviceProfile
     static DeviceProfile FromJson(const Engine::Json& json);
 
     Engine::DeviceFacts ToFacts() const;
+    /// In dp. The tall banner needs a screen as wide as its ads.
+    int BannerHeight() const { return screen.width < 728 ? 50 : 90; }
 };
 
 BOOST_DESCRIBE_STRUCT(DeviceProfile::Cutout, (), (x, y, width, height))

@@ -84,6 +84,7 @@ Rectangle {
         QaButton {
             objectName: "qa:" + text
             text: root.look.name
+            isChosen: root.look.isChosen ?? false
             onPressedChanged: root.control.hold(pressed)
             onClicked: root.control.click()
         }

@@ -40,6 +40,8 @@ QVariantMap ControlModel::Look() const
     QVariantMap look{{"kind", "button"}, {"label", ToQt(label)}, {"name", ToQt(RichText::ToPlain(label))}};
     if (const auto* text = As<TextControl>())
         look.insert({{"kind", text->IsLong() ? "longText" : "text"}, {"value", ToQt(Engine::Trim(text->GetValue()))}});
+    else if (const auto* button = As<ButtonControl>())
+        look.insert("isChosen", !button->IsInteractable());
     else if (const auto* lamp = As<StateControl>())
         look.insert({{"kind", "state"}, {"color", ToQt(lamp->GetColor())}});
     else if (const auto* toggle = As<ToggleControl>())

@@ -4,7 +4,8 @@ import Tessel.ui
 TextButton {
     id: button
 
-    property color fill: "#2c3a35"
+    property bool isChosen: false
+    property color fill: isChosen ? Style.success : "#2c3a35"
 
     implicitHeight: Style.touchSize
     horizontalPadding: Style.gapSmall + Style.gapTiny

@@ -14,9 +14,6 @@ using Engine::Json;
 using Engine::Screen;
 using Label = std::optional<std::string>;
 
-constexpr int PhoneBannerHeightInDp = 50;
-constexpr int TabletBannerHeightInDp = 90;
-constexpr int TabletBannerWidthInDp = 728;
 constexpr const char* SharedPreferences = "SharedPreferences";
 
 struct WindowState
@@ -102,8 +99,7 @@ void DefineUtility(DesktopDevice& device)
         .Define("GetDeviceOsVersion", [&device] { return device.GetProfile().apiLevel; })
         .Define("GetScreenWidthInDP", [=] { return sizeInDp().x; })
         .Define("GetScreenHeightInDP", [=] { return sizeInDp().y; })
-        .Define("GetAdDefaultHeightInDp",
-                [=] { return sizeInDp().x < TabletBannerWidthInDp ? PhoneBannerHeightInDp : TabletBannerHeightInDp; })
+        .Define("GetAdDefaultHeightInDp", [&device] { return device.GetProfile().BannerHeight(); })
         .Define("GetWindowFlags", [] { return TheWindow().flags.load(); })
         .Define("OpenStore", [] { ShowStorePage(Engine::Build().packageId); })
         .Define("OpenUrl", [](const std::string& url, const std::string& /*title*/) { Engine::OpenUrl(url); });

@@ -1,0 +1,206 @@
+#include "Tessel/Modules/Advertisement/qa/AdsDebugPage.h"
+#include "Tessel/Modules/Advertisement/qa/PaidEventsAggregatorDebugMenu.h"
+#include "Tessel/Modules/Advertisement/revenue/AdsStats.h"
+#include "Tessel/Modules/CustomEvents/CustomEventLib.h"
+#include "Tessel/device/BannerHeightProvider.h"
+#include "Tessel/persistence/DataCache.h"
+#include "app/ads/AdsRun.h"
+#include "engine/io/PreferenceStore.h"
+#include "support/QaPage.h"
+
+namespace
+{
+
+using namespace Tessel;
+using namespace std::chrono_literals;
+using namespace testing;
+using Platform::DesktopAdNetwork;
+
+struct AdsTest : Test
+{
+    Testing::AdsRun run;
+
+    /// The calls to a service that are among these, in their order.
+    std::vector<std::string> CallsAmong(std::string_view service, const std::set<std::string>& calls) const
+    {
+        std::vector<std::string> made;
+        for (const Platform::JournalEntry& entry : run.JournalEntries())
+            if (entry.service.ends_with(service) && calls.contains(entry.call))
+                made.push_back(entry.call);
+        return made;
+    }
+
+    std::size_t FooterLoads() const { return CallsAmong("TsAdmobFooter", {"Load"}).size(); }
+};
+
+TEST_F(AdsTest, StartsAdmobByDefault)
+{
+    run.Start();
+    EXPECT_THAT(CallsAmong("TsAdmobMediation", {"Initialize", "InitializeAmazonAPS"}),
+                ElementsAre("InitializeAmazonAPS", "Initialize"));
+    EXPECT_THAT(run.Calls("Crashlytics", "SetCustomKey"),
+                IsSupersetOf({R"(["mediation_cat","admob"])", R"(["ts-last-footer","TestAdapter"])"}));
+    EXPECT_TRUE(run.Logged("FooterUnit: CREATED") && run.Logged("Ads reinitialized"));
+    EXPECT_EQ(run.Screen.AreaOf(*run.Screen.Find("footerAd")), QRectF(0, 842, 412, 50));
+    EXPECT_EQ(BannerHeightProvider::FooterHeight(), 125);
+
+    Ads::Instance()->ChangeOrientation();
+    run.Step(5);
+    EXPECT_TRUE(run.Logged("ShouldCreateNewFooter resolved to ShouldBeNonEmptyWhenNonEmptyAndNonNull"));
+    EXPECT_TRUE(run.Logged("ShouldCreateNewRewarded resolved to NotAllowedWhenEmpty"));
+    EXPECT_TRUE(run.Screen.Shows("footerAd"));
+}
+
+TEST_F(AdsTest, StartsMaxWithPreBidsWhenTheServerSaysSo)
+{
+    run.Config["MediationType"] = 2;
+    run.Start();
+    const std::vector<std::string> order{"SetSdkKey",    "SetHasUserConsent", "SetIsAgeRestrictedUser",
+                                         "SetDoNotSell", "InitializeSdk",     "StartBannerAutoRefresh"};
+    EXPECT_EQ(CallsAmong("MAX", {order.begin(), order.end()}), order);
+    EXPECT_THAT(run.Calls("Crashlytics", "SetCustomKey"), Contains(R"(["mediation_cat","max"])"));
+    EXPECT_THAT(run.Calls("Amazon", "LoadAd"), Contains(R"(["APSBannerAdRequest",320,250,"amazon-mrec"])"));
+    EXPECT_THAT(CallsAmong("MAX", {"LoadInterstitial", "SetInterstitialLocalExtraParameter"}),
+                ElementsAre("LoadInterstitial", "SetInterstitialLocalExtraParameter", "LoadInterstitial"));
+
+    ASSERT_TRUE(Ads::Mrec()->Show(Engine::Screen().Size() / 2, true));
+    EXPECT_EQ(run.Screen.AreaOf(*run.Screen.Find("rectangleAd")).center().toPoint(), QPoint(206, 446));
+}
+
+TEST_F(AdsTest, AnUnknownBackEndOrAForbiddenFooterLeavesNothingOnTheScreen)
+{
+    run.Config["MediationType"] = 3;
+    run.Start();
+    EXPECT_EQ(Ads::Instance()->GetStatus(), ModuleStatus::Error);
+    EXPECT_EQ(Ads::Interstitial(), nullptr);
+
+    run.Config = {{"ShowBanners", false}};
+    run.Start();
+    EXPECT_TRUE(run.Logged("ShouldCreateNewFooter resolved to NotAllowedWhenNonEmpty"));
+    EXPECT_FALSE(Ads::Footer()->Show() || run.Screen.Shows("footerAd"));
+    EXPECT_EQ(BannerHeightProvider::FooterHeight(), 0);
+}
+
+TEST_F(AdsTest, BannersGiveWayToEachOtherAndToBansAndComeBack)
+{
+    run.Start();
+    const auto shown = [&] {
+        return std::string(run.Screen.Shows("footerAd") ? "F" : "") + (run.Screen.Shows("rectangleAd") ? "R" : "");
+    };
+    ASSERT_TRUE(Ads::Mrec()->Show(100, 1230, false));
+    EXPECT_EQ(run.Screen.AreaOf(*run.Screen.Find("rectangleAd")), QRectF(40, 400, 300, 250));
+    EXPECT_EQ(shown(), "R");
+
+    const AdVisibilityBan screen("App in settings.");
+    Ads::AddSettingsBanOnAds();
+    Ads::AddVisibilityBanOnAds(screen);
+    Ads::RemoveSettingsBanOnAds();
+    EXPECT_EQ(shown(), "");
+    Ads::RemoveVisibilityBanOnAds(screen);
+    EXPECT_EQ(shown(), "R");
+    Ads::Mrec()->Hide();
+    EXPECT_EQ(shown(), "F");
+
+    for (const bool paused : {true, false, true})
+        Engine::Runtime::Current().SetPaused(paused);
+    run.Step();
+    Engine::Runtime::Current().SetPaused(false);
+    EXPECT_EQ(shown(), "");
+    run.Step();
+    EXPECT_EQ(shown(), "F");
+}
+
+TEST_F(AdsTest, TheFooterRefreshesByItsTimeOnScreenAndRetriesWithoutFill)
+{
+    run.Start([] { DesktopAdNetwork::Current().LoadTime = 1960ms; });
+    ASSERT_TRUE(run.RunUntil([] { return Ads::Footer()->IsAvailable(); }));
+    run.RunFor(5s);
+    Ads::Footer()->Hide();
+    run.RunFor(60s);
+    Ads::Footer()->Show();
+    run.RunFor(7900ms);
+    EXPECT_EQ(FooterLoads(), 1u);
+
+    DesktopAdNetwork::Current() = {.NoFillText = "x"};
+    run.Script("Ads.Load", Platform::Conduct::Fail);
+    run.RunFor(1s);
+    EXPECT_EQ(FooterLoads(), 2u);
+    EXPECT_TRUE(run.Logged("FooterUnit: NO FILL (x). Try again in 10s"));
+    run.RunFor(10s);
+    EXPECT_EQ(FooterLoads(), 3u);
+}
+
+TEST_F(AdsTest, RevenueIsReportedAtOnceAndInBatches)
+{
+    run.Start([] { DesktopAdNetwork::Current() = {.BannerMicros = 1234, .Currency = "EUR"}; });
+    ASSERT_THAT(run.Events("ad_revenue"), SizeIs(1));
+    EXPECT_EQ(
+        Engine::PrintJson(run.Events("ad_revenue")[0]),
+        R"({"valuemicros":1234,"currency":"EUR","adunitid":"admob-footer","network":"com.example.ads.TestAdapter",)"
+        R"("type":"banner","count":1,"count_type":1,"version":"1.4.2","ad_platform":"AdMob",)"
+        R"("ad_unit_name":"admob-footer","ad_format":"banner","ad_source":"com.example.ads.TestAdapter","value":0.001234})");
+    EXPECT_THAT(run.Events("ad_impression_revenue"), SizeIs(1));
+    EXPECT_EQ(CustomEventLib::Instance()->CumulativeLtv(), 1234);
+
+    run.FetchAgain("ad_revenue_params", R"({"ShouldSendToFacebookAsIap": true, "FacebookThreshold": 0.07})");
+    for (const int micros : {30000, 0, 40000, 50000, 20000})
+    {
+        DesktopAdNetwork::Current().BannerMicros = micros;
+        const std::size_t loads = FooterLoads();
+        ASSERT_TRUE(run.RunUntil([&] { return FooterLoads() > loads; }));
+        run.Step(10);
+    }
+    ASSERT_THAT(run.Events("ad_revenue_agg"), SizeIs(1));
+    EXPECT_EQ(Engine::PrintJson(run.Events("ad_revenue_agg")[0]),
+              R"({"valuemicros":121234,"banner":121234,"TestAdapter":121234})");
+    EXPECT_THAT(run.Calls("Facebook", "LogPurchase"), Each(StartsWith(R"([0.07,"USD")")));
+    EXPECT_THAT(run.Calls("Facebook", "LogPurchase"), SizeIs(2));
+
+    Engine::Runtime::Current().SetPaused(true);
+    EXPECT_THAT(run.Events("ad_revenue_agg"), SizeIs(1));
+    Engine::Runtime::Current().Quit();
+    EXPECT_EQ(run.Events("ad_revenue_agg").back()["valuemicros"], 20000);
+    EXPECT_FALSE(DataCache::HasData("ad_revenue_agg"));
+}
+
+TEST_F(AdsTest, OldCountersAreKeptAndUnreadableRecordsStopNothing)
+{
+    run.Disk->Write("/data/impressionsData.json", R"({"keys": [0, 1], "values": [3, 0]})");
+    run.Disk->Write("/data/desiredImpressionsData.json", R"({"keys": [0], "values": []})");
+    run.Start([] {
+        DataCache::SaveString("desired_impressions_data", R"({"Interstitial": 4, "RewardedVideo": 2})", true);
+        for (const char* key : {"ad_revenue_agg", "CustomInterstitialShowEvents"})
+            Engine::Prefs().SetString(key, "garbage");
+    });
+    EXPECT_EQ(Ads::Instance()->GetStatus(), ModuleStatus::Ready);
+    EXPECT_FALSE(run.Disk->Exists("/data/impressionsData.json") ||
+                 run.Disk->Exists("/data/desiredImpressionsData.json"));
+
+    run.Kill();
+    run.Start();
+    EXPECT_EQ(Ads::Instance()->Stats().GetSuccessShowRatioOfAdType(ZtAdType::Interstitial), 0.75);
+    EXPECT_EQ(Ads::Instance()->Stats().GetSuccessShowRatioOfAllAds(), 0.5);
+}
+
+TEST_F(AdsTest, TheQaPagesShowAndDriveTheAds)
+{
+    run.Start();
+    auto revenue = Testing::QaPage::Open<PaidEventsAggregatorDebugMenu>(run);
+    auto page = Testing::QaPage::Open<AdsDebugPage>(run);
+    page.Press("Add $1 to LTV");
+    EXPECT_THAT(page.ValueOf("Stats"), HasSubstr("Cumulative LTV: 1001200"));
+    EXPECT_EQ(revenue.ValueOf("Latest 25 Paid Events"), "RewardedVideo\tdummy\t1000000");
+    EXPECT_EQ(revenue.ValueOf("Threshold"), "100000 ($0.10)");
+
+    page.Find<ToggleControl>("Show Ad Timers").SetOn(true);
+    page.Press("Show Mrec Data");
+    page.Press("Show MRec Bottom Centered");
+    EXPECT_TRUE(run.Screen.ShowsText("MrecUnit_TryAgainTimer(10s) is Idle"));
+    run.Screen.SaveScreenshot("ad-timers");
+    page.Press("Show Footer Data");
+    EXPECT_EQ(page.ValueOf("Ad Bans"), "Banner bans:\nBan: MRec is shown.");
+    page.Press("Remove all Footer visibility bans");
+    EXPECT_THAT(page.Text(), HasSubstr("Footer Visible: True"));
+}
+
+} // namespace
