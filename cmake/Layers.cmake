@@ -25,6 +25,15 @@ canasta_prelude(plain HEADERS ${CANASTA_PLAIN_HEADERS}
     LINKS nlohmann_json::nlohmann_json Boost::headers fmt::fmt Threads::Threads)
 target_include_directories(plain_usage INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
+# The JSON library's two literals, which we never use, make every source file instantiate a whole parser: a second
+# each. The build reads the installed header with their bodies taken out.
+find_file(NLOHMANN_JSON_HEADER nlohmann/json.hpp REQUIRED)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${NLOHMANN_JSON_HEADER})
+file(READ ${NLOHMANN_JSON_HEADER} header)
+string(REGEX REPLACE "(operator \"\" _json[a-z_]*\\([^)]*\\))\n{[^}]*}" "\\1 = delete;" header "${header}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include/nlohmann/json.hpp CONTENT "@header@" @ONLY)
+target_include_directories(plain_usage SYSTEM BEFORE INTERFACE ${PROJECT_BINARY_DIR}/include)
+
 canasta_prelude(qt HEADERS ${CANASTA_QT_HEADERS} LINKS plain_usage Qt6::Quick Qt6::Svg Qt6::Network)
 target_compile_definitions(qt_usage INTERFACE QT_NO_KEYWORDS)
 
