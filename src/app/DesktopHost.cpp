@@ -102,7 +102,7 @@ void QuitOnTermination(QTimer& poll)
 
 } // namespace
 
-int RunOnDesktop(const CommandLine& options, char* programName)
+int RunOnDesktop(const CommandLine& options, char* programName, const Action& beforeLaunch)
 {
     const Platform::DeviceProfile profile = LoadProfile(options.device);
     const auto lock = ClaimDataFolder(options.dataFolder);
@@ -119,6 +119,8 @@ int RunOnDesktop(const CommandLine& options, char* programName)
     QuitOnTermination(terminationPoll);
 
     Runtime runtime(DesktopEnvironment(options, profile));
+    // Silent until a load hook has found out whether this device has QA access.
+    Log().SetEnabled(Build().isDevelopmentBuild);
     Log().OnMessage.Subscribe(runtime, PrintToConsole);
     runtime.OnQuitRequested.Subscribe(runtime, [] { QCoreApplication::exit(); });
     DeviceWindow& window = DeviceWindow::Open();
@@ -129,6 +131,7 @@ int RunOnDesktop(const CommandLine& options, char* programName)
         device.WriteJournalTo(*options.journal);
 
     InstallApp(runtime);
+    InvokeIfSet(beforeLaunch);
     runtime.Launch();
     window.Run();
     return QGuiApplication::exec();

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Measures the app against an empty Qt Quick window of the same size, both with the software renderer under Xvfb.
+
+Usage: bench/footprint.py [BUILD_FOLDER]      after ./test.sh, which builds both programs
+"""
+import contextlib
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+STARTS = 7
+ROUNDS = 100
+IDLE_SECONDS = 5
+
+
+class Program:
+    """A running program that announces its milestones, one a line."""
+
+    def __init__(self, process, started):
+        self.process, self.started = process, started
+
+    def wait_for(self, milestone):
+        """Milliseconds from the start to the milestone."""
+        for line in self.process.stdout:
+            if line.strip() == milestone:
+                return (time.monotonic() - self.started) * 1000
+        sys.exit(f"{self.process.args[0]} ended before '{milestone}'")
+
+    def resident_mb(self):
+        pages = int(Path(f"/proc/{self.process.pid}/statm").read_text().split()[1])
+        return pages * os.sysconf("SC_PAGE_SIZE") / 2**20
+
+    def cpu_percent(self, seconds):
+        def spent():
+            return sum(int(task.read_text().split()[0]) for task in Path(f"/proc/{self.process.pid}/task").glob("*/schedstat"))
+
+        before = spent()
+        time.sleep(seconds)
+        return (spent() - before) / 1e9 / seconds * 100
+
+
+@contextlib.contextmanager
+def run(*command, **environment):
+    settings = {**os.environ, "QT_QUICK_BACKEND": "software", "LC_ALL": "en_US.UTF-8", **environment}
+    started = time.monotonic()
+    with subprocess.Popen(list(map(str, command)), env=settings, text=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as process:
+        try:
+            yield Program(process, started)
+        finally:
+            process.terminate()
+
+
+def measure(build, device, scratch):
+    screen = json.loads((ROOT / "assets/devices" / f"{device}.json").read_text())["screen"]
+    empty = [build / "canasta-empty-window", screen["width"], screen["height"]]
+    app = [build / "canasta-probe", "--device", device, "--data-dir", scratch / device, "--seed", 1]
+
+    with run(*app) as first:
+        first.wait_for("at-rest")
+
+    empty_frames, app_frames, tables = [], [], []
+    for _ in range(STARTS):
+        with run(*empty) as program:
+            empty_frames.append(program.wait_for("first-frame"))
+            time.sleep(0.3)
+            empty_memory = program.resident_mb()
+        with run(*app) as program:
+            app_frames.append(program.wait_for("first-frame"))
+            tables.append(program.wait_for("table"))
+
+    with run(*app) as program:
+        program.wait_for("at-rest")
+        memory, cpu = program.resident_mb(), program.cpu_percent(IDLE_SECONDS)
+
+    with run(*app, PROBE_ROUNDS=str(ROUNDS)) as program:
+        by_round = [program.wait_for("round") and program.resident_mb() for _ in range(ROUNDS)]
+
+    base, frame, table = map(statistics.median, (empty_frames, app_frames, tables))
+    print(f"{device}: the empty window has its first frame after {base:.0f} ms and holds {empty_memory:.0f} MB")
+    print(f"  first frame      {frame:5.0f} ms  {frame / base:.2f} times  (goal 1.6)")
+    print(f"  resumed table    {table:5.0f} ms  {table / base:.2f} times  (goal 5)")
+    print(f"  resident memory  {memory:5.0f} MB  {memory / empty_memory:.2f} times  (goal 2.2)")
+    print(f"  over {ROUNDS} deals   {by_round[9]:5.0f} MB after 10, {by_round[ROUNDS // 2]:.0f} half-way, {by_round[-1]:.0f} at the end")
+    print(f"  CPU at rest      {cpu:5.2f} %   of a core   (goal 1)", flush=True)
+
+
+def main():
+    if "FOOTPRINT_DISPLAY" not in os.environ:
+        os.environ["FOOTPRINT_DISPLAY"] = "1"
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1100x24", sys.executable, *sys.argv])
+
+    build = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build/release"
+    with tempfile.TemporaryDirectory() as scratch:
+        for device in ("phone", "tablet"):
+            measure(build, device, Path(scratch))
+
+
+main()
