@@ -1,5 +1,6 @@
 #include "game/flow/GameScenes.h"
 
+#include "game/ai/AIController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameScoreController.h"
 #include "game/flow/GameSetup.h"
@@ -17,37 +18,13 @@ namespace Canasta
 namespace
 {
 
-// TODO: AIController takes these seats.
-class DrawAndDiscardPlayer final : public PlayerController
-{
-public:
-    using PlayerController::PlayerController;
-
-protected:
-    void StateOnEnterDrawEvent() override
-    {
-        PlayerController::StateOnEnterDrawEvent();
-        if (RoundController::IsRoundOver())
-            return;
-        if (CardView* card = CardsController::Live().DrawStockCardOnBeginningOfTurn(*this))
-        {
-            AddCardToHand(*card, {.animate = true, .waitForAnimation = true});
-            CardView& oldest = *CardsInHand.front();
-            DiscardCard(oldest, true);
-            RemoveCardFromHand(&oldest, true, true);
-        }
-        StateManager->SetState(TurnState::AfterDiscard);
-        PlayViewChanges([this] { FinishTurn(); });
-    }
-};
-
 PlayerController& CreatePlayer(Engine::SceneObject& object, Seat seat)
 {
     if (const auto& create = GameSetup::Current().CreatePlayer)
         return create(object, seat);
     if (seat == Seat::Bottom)
         return object.Add<HumanController>();
-    return object.Add<DrawAndDiscardPlayer>(seat);
+    return object.Add<AIController>(seat);
 }
 
 } // namespace

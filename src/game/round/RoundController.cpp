@@ -12,17 +12,13 @@
 
 namespace Canasta
 {
-namespace
-{
 
-Difficulty LevelOf(TeamId team)
+Difficulty RoundController::GetDifficultyOf(TeamId team)
 {
     if (const auto& fixed = GameSetup::Current().FixedLevels)
         return (*fixed)[team];
     return team == TeamId::Us ? Difficulty::Hard : GameController::Live().gameDifficulty;
 }
-
-} // namespace
 
 void RoundController::OnAwake()
 {
@@ -63,7 +59,7 @@ void RoundController::SeatPlayers()
             continue;
         }
         const TeamId side = BothTeams[_players.size() % BothTeams.size()];
-        player->SitDown(GetTeam(side), _table.GetHand(player->seat), LevelOf(side));
+        player->SitDown(GetTeam(side), _table.GetHand(player->seat), GetDifficultyOf(side));
         _players.push_back(player);
     }
 }

@@ -21,6 +21,8 @@ public:
     static bool PlayerCheckIfRoundIsOver(const Team& team);
     /// Whether both game scores are 0.
     static bool IsFirstRound();
+    /// The level of a side's computer players: Hard for the human's partner, and the game's for the rivals.
+    static Difficulty GetDifficultyOf(TeamId team);
     /// Seats the players again at the game's difficulty, and deals anew.
     static void RefreshDifficultiesForRivals();
 
