@@ -24,6 +24,7 @@ struct Table
     std::uint32_t seed;
     int players;
     InstantTable::Pace pace;
+    bool realComputers = false;
 };
 
 class RandomInput : public testing::TestWithParam<Table>
@@ -39,8 +40,10 @@ bool HumanHasAWayOn()
 
 TEST_P(RandomInput, NeverBreaksThePositionOrLeavesTheTurnWithoutAWayOn)
 {
-    const auto [seed, players, pace] = GetParam();
+    const auto [seed, players, pace, realComputers] = GetParam();
     GameRun run;
+    if (realComputers)
+        run.Setup = {};
     run.Seed = seed;
     run.Pace = pace;
     run.FrameLength = Engine::Duration(0.2);
@@ -52,6 +55,8 @@ TEST_P(RandomInput, NeverBreaksThePositionOrLeavesTheTurnWithoutAWayOn)
         // A random player needs dozens of rounds for the usual score.
         Configs::Rules().pointsToWin = 3200;
         ASSERT_LT(action, 50'000) << "The game does not end";
+        if (run.Screens.Question)
+            std::exchange(run.Screens.Question, nullptr)(human.OneIn(2));
         if (run.Screens.RoundBoard)
         {
             run.PressNext();
@@ -68,7 +73,7 @@ TEST_P(RandomInput, NeverBreaksThePositionOrLeavesTheTurnWithoutAWayOn)
         {
             CardsController::Live().OnPointerUp();
             run.Settle();
-            ASSERT_TRUE(run.Screens.RoundBoard || HumanHasAWayOn());
+            ASSERT_TRUE(run.Screens.RoundBoard || run.Screens.Question || HumanHasAWayOn());
         }
         ASSERT_FALSE(run.Logged("backing up!") || HasFailure()) << "after action " << action;
         run.ForgetLogAndCalls();
@@ -82,11 +87,11 @@ TEST_P(RandomInput, NeverBreaksThePositionOrLeavesTheTurnWithoutAWayOn)
     EXPECT_EQ(Prefs().GetInt("Statistics_games_total"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeGames, RandomInput,
-                         testing::Values(Table{1, 4, InstantTable::Pace::Instant},
-                                         Table{2, 2, InstantTable::Pace::Instant},
-                                         Table{3, 4, InstantTable::Pace::Animated},
-                                         Table{4, 2, InstantTable::Pace::Animated}));
+INSTANTIATE_TEST_SUITE_P(
+    WholeGames, RandomInput,
+    testing::Values(Table{1, 4, InstantTable::Pace::Instant}, Table{2, 2, InstantTable::Pace::Instant},
+                    Table{3, 4, InstantTable::Pace::Animated}, Table{4, 2, InstantTable::Pace::Animated},
+                    Table{5, 4, InstantTable::Pace::Animated, true}, Table{6, 2, InstantTable::Pace::Instant, true}));
 
 TEST(WholeGames, PlayThemselvesWhenNoScreenIsConnected)
 {
