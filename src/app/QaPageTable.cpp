@@ -16,6 +16,7 @@
 #include "qa/pages/FrameworkPages.h"
 #include "qa/pages/InfoPage.h"
 #include "qa/pages/MainPage.h"
+#include "screens/debug/CanastaDebugMenuPage.h"
 
 namespace Canasta
 {
@@ -67,6 +68,7 @@ std::vector<DebugPageType> QaPages()
         DebugPageType::Of<CustomEventLibDebugMenu>(),
         DebugPageType::Of<AdsDebugPage>(),
         DebugPageType::Of<PaidEventsAggregatorDebugMenu>(),
+        DebugPageType::Of<CanastaDebugMenuPage>(),
         DebugPageType::Of<ExternalPage>(),
     };
 }

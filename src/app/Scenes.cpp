@@ -3,8 +3,18 @@
 #include "app/FrameworkWiring.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/World.h"
+#include "game/debug/TestRunner.h"
 #include "game/flow/GameScenes.h"
+#include "screens/boards/GameScoreBoardPanel.h"
+#include "screens/boards/RoundScoreBoardPanel.h"
+#include "screens/choices/SettingsPanel.h"
 #include "screens/debug/LogAIPanel.h"
+#include "screens/debug/ScenarioReproducer.h"
+#include "screens/hud/BottomHud.h"
+#include "screens/hud/TopHud.h"
+#include "screens/hud/UndoUI.h"
+#include "screens/messages/MessageOkPopup.h"
+#include "screens/messages/PopupController.h"
 #include "screens/panels/PanelManager.h"
 #include "screens/startup/CountryViews.h"
 #include "screens/startup/LoadingPanel.h"
@@ -55,6 +65,8 @@ void BuildMainScene(World& world)
     world.Create<ScreenManager>("ScreenManager");
     world.Create<SoundManager>("SoundManager", SoundManager::Options{.settingsSFXEntry = SoundEffectsSetting()});
     world.Create<LogAIPanel>("LogAIPanel");
+    world.Create<ScenarioReproducer>("ScenarioReproducer");
+    world.Create<TestRunner>("TestRunner");
     world.Create<GamePreloader>("GamePreloader");
 }
 
@@ -63,13 +75,25 @@ void BuildGameScene(World& world)
     world.Create<ThemesController>("ThemesController");
     world.Create<GameBackgroundController>("Background");
     world.Create<PanelManager>("PanelManager");
+    world.Create<TutorialManager>("TutorialManager", MessageOkPopup::TutorialTemplates());
+    Engine::SceneObject& topBar = world.CreateObject("TopHud");
+    topBar.Add<TopHud>(topBar);
+
     AddGameModel(world);
+
+    world.Create<BottomHud>("BottomHud");
+    world.Create<PopupController>("PopupController");
+    world.Create<GameScoreBoardPanel>("GameScoreBoard");
+    world.Create<SettingsPanel>("LayoutPanel");
 }
 
 void BuildRoundScene(World& world)
 {
     Engine::SceneObject& board = world.CreateObject("Board");
-    AddRoundModel(world, board.Add<BoardViewDeviceFitter>(board));
+    auto& table = board.Add<BoardViewDeviceFitter>(board);
+    world.Create<UndoUI>("UndoButton");
+    world.Create<RoundScoreBoardPanel>("RoundScoreBoard");
+    AddRoundModel(world, table);
 }
 
 } // namespace

@@ -70,29 +70,12 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
             }
 
-            Row {
+            Ornament {
                 id: ornament
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: heading.y + heading.height + Style.gapSmall + 2
                 visible: heading.visible
-                spacing: Style.gapSmall
-
-                Repeater {
-                    model: 3
-
-                    Rectangle {
-                        required property int index
-                        readonly property bool isPip: index === 1
-
-                        y: isPip ? 0 : 3
-                        width: isPip ? 7 : 36
-                        height: isPip ? 7 : 1
-                        rotation: isPip ? 45 : 0
-                        antialiasing: isPip
-                        color: Style.goldDeep
-                    }
-                }
             }
 
             ColumnLayout {

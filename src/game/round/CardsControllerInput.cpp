@@ -114,6 +114,8 @@ void CardsController::OnPointerClick(CardView& card)
 {
     if (!_human)
         return;
+    // A tap that ends in the frame after it began must not turn into a drag as well, which would undo it.
+    _mouseDownTime.reset();
     OnSelectCard(card);
 
     const CardList group = _human->GetHumanHandView().GetCardsOfRank(card.GetRank());

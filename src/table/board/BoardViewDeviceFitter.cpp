@@ -123,7 +123,7 @@ Vec2 BoardViewDeviceFitter::GetMeldPointPivotPosition() const
 {
     const ITutorial& tutorial = Presentation::Tutorial();
     const bool teaching = tutorial.IsRunning() && !tutorial.IsAt(TutorialState::opening);
-    return teaching && !ScreenManager::IsTabletLandscape() ? _plan.popupThem : _plan.popupUs;
+    return teaching ? _plan.popupThem : _plan.popupUs;
 }
 
 Handle<ICardSprite> BoardViewDeviceFitter::CreateCardSprite(CardView& card)

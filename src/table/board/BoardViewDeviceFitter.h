@@ -25,7 +25,7 @@ public:
     Engine::Event<TablePlan> OnLaidOut;
     const TablePlan& GetPlan() const { return _plan; }
 
-    /// Where a message about the melds goes. On a phone the tutorial's keep clear of the human's own.
+    /// Where a message about the melds goes. The tutorial's keep clear of the piles and of the human's melds.
     Engine::Vec2 GetMeldPointPivotPosition() const;
     Engine::Vec2 GetDeckPosition() const { return _stockPile.GetObject().GetWorldPose().position; }
 

@@ -27,9 +27,10 @@ int ColumnKey(const CardView* card)
     return card->GetRank() == Rank::Joker ? 20 : static_cast<int>(card->GetRank());
 }
 
+// In the tutorial only its steps say what takes input.
 void OpenToInput(CardView& card)
 {
-    if (!Presentation::Tutorial().IsAt(TutorialState::second_selectJack))
+    if (!Presentation::Tutorial().IsRunning())
         card.SetInteractable(true);
 }
 

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessel.ui
+import "../panels"
+
+PanelDialog {
+    id: root
+
+    component Heading: Label {
+        Layout.fillWidth: true
+        leftPadding: Style.gap
+        bottomPadding: Style.gapTiny
+        color: Style.goldInk
+        font.pixelSize: Style.captionSize
+        font.weight: Font.Bold
+    }
+
+    titleKey: "Layout_Title"
+    hasCloseButton: true
+    padding: Style.gap
+    spacing: Style.gapSmall
+    onCloseClicked: panel.back()
+    onTappedOutside: panel.back()
+
+    ScrollList {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Heading {
+            key: "Layout_Hand"
+        }
+
+        Repeater {
+            model: root.panel.handLayouts
+
+            ChoiceRow {
+                required property int index
+                required property string modelData
+
+                objectName: "hand" + modelData
+                implicitHeight: Style.touchSize
+                key: "Layout_Hand_" + modelData
+                chosen: root.panel.handLayout === index
+                onClicked: root.panel.chooseHand(index)
+            }
+        }
+
+        Heading {
+            topPadding: Style.gap
+            key: "Layout_Melds"
+        }
+
+        Repeater {
+            model: root.panel.meldLayouts
+
+            ChoiceRow {
+                required property int index
+                required property string modelData
+
+                objectName: "melds" + modelData
+                implicitHeight: Style.touchSize
+                key: "Layout_Melds_" + modelData
+                chosen: root.panel.meldLayout === index
+                onClicked: root.panel.chooseMelds(index)
+            }
+        }
+    }
+
+    // It keeps its room while it is hidden, so that the rows do not jump from under the finger.
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: restart.implicitHeight
+
+        SecondaryButton {
+            objectName: "layoutBack"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            visible: !restart.visible
+            key: "back"
+            onClicked: root.panel.back()
+        }
+
+        Item {
+            id: restart
+
+            width: parent.width
+            implicitHeight: note.height + Style.gapSmall + Style.buttonHeight
+            visible: root.panel.restartRequired
+
+            Label {
+                id: note
+
+                objectName: "restartRequired"
+                width: parent.width
+                key: "Layout_RestartNote"
+                color: Style.danger
+                font.pixelSize: Style.captionSize
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            PrimaryButton {
+                objectName: "applyChanges"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                key: "Layout_Apply"
+                onClicked: root.panel.apply()
+            }
+        }
+    }
+}

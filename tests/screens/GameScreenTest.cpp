@@ -1,0 +1,291 @@
+#include "Tessel/Modules/Advertisement/Ads.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameScoreController.h"
+#include "game/flow/GameSetup.h"
+#include "game/presentation/Presentation.h"
+#include "game/round/RoundController.h"
+#include "game/round/RoundScoreController.h"
+#include "screens/boards/ScoreGauge.h"
+#include "screens/choices/PlayerChoicePopup.h"
+#include "screens/choices/SettingsPanel.h"
+#include "screens/hud/BottomHud.h"
+#include "support/app/PlayerRun.h"
+
+#include <QQuickItem>
+#include <gmock/gmock.h>
+
+namespace Canasta
+{
+namespace
+{
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using Moment = Tessel::InterstitialShowEvent;
+using testing::ElementsAre;
+using Testing::PlayerRun;
+using Testing::Ui;
+
+/// Takes the ads' place, and notes the moments that are offered.
+struct Interstitials : Object, IInterstitials
+{
+    Interstitials() { Presentation::Connect<IInterstitials>(*this); }
+
+    void Show(Moment moment, Action onClose) override
+    {
+        moments.push_back(moment);
+        onClose();
+    }
+
+    std::vector<Moment> moments;
+};
+
+std::string TextOf(const PlayerRun& run, const std::string& name)
+{
+    const QQuickItem* item = run.Screen.Find(name);
+    return item ? item->property("text").toString().toStdString() : "(not shown)";
+}
+
+QRectF AreaOf(const PlayerRun& run, const std::string& name)
+{
+    const QQuickItem* item = run.Screen.Find(name);
+    EXPECT_TRUE(item) << name;
+    return item ? Ui::AreaOf(*item) : QRectF();
+}
+
+bool HoldsNewGameBan()
+{
+    return std::ranges::count(Tessel::AdVisibilityBanManager::BansOn(Tessel::ZtAdType::Banner), "On New Game",
+                              &Tessel::AdVisibilityBan::BanReason) > 0;
+}
+
+const PlayerRun::Position Opening{.hands = {{"KH|KS|KD|KC|7H|5S|4D", "6D", "6S", "6H"}}, .hasDrawn = true};
+
+TEST(GameScreen, ARefusedPlaySaysWhyUntilAnyTapAndUndoTakesAMeldBack)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.Resume(Opening));
+    for (const bool undo : {true, false})
+    {
+        EXPECT_FALSE(run.Screen.Shows("undoButton"));
+        run.Select(Rank::King);
+        run.TapMeldArea();
+        ASSERT_TRUE(run.RunUntilShows("undoButton"));
+        run.Screen.SaveScreenshot("undo");
+        if (undo)
+            run.Press("undoButton");
+        EXPECT_EQ(run.Hand().size(), undo ? 7U : 3U);
+    }
+    run.Select(Rank::Four);
+    run.TapDiscardPile();
+    ASSERT_TRUE(run.RunUntilShows("ruleMessage"));
+    run.Screen.SaveScreenshot("rule-message");
+    EXPECT_TRUE(run.Logged("Bottom (HumanController) | MESSAGE OK: Your melds are worth 40 points, but you need 50"));
+    const QRectF usualPlace = AreaOf(run, "ruleMessage");
+
+    // The tap begins to close the message, and the next one comes before it has gone.
+    run.Select(Rank::Five);
+    Presentation::Refuse(MessageOK::StartingMinimum, 40, 50);
+    ASSERT_TRUE(run.Settle());
+    EXPECT_EQ(AreaOf(run, "ruleMessage"), usualPlace);
+
+    run.Screen.Tap(usualPlace.center());
+    ASSERT_TRUE(run.Settle());
+    EXPECT_FALSE(run.Screen.Shows("ruleMessage"));
+}
+
+TEST(GameScreen, ThePartnersQuestionStopsTheGameAndBlocksTheTopBar)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.Resume(Opening));
+    for (const bool yes : {true, false})
+    {
+        std::optional<bool> answer;
+        Presentation::Popups().DisplayMessageYesOrNo(MessageYesNo::CanGoOut, [&](auto given) { answer = given; });
+        run.Screen.Tap("newGameButton");
+        run.Screen.SaveScreenshot("partner-asks");
+        EXPECT_FALSE(run.Screen.Shows("newGamePanel"));
+        EXPECT_EQ(Time().Scale, 0);
+
+        run.Screen.Tap(yes ? "answerYes" : "answerNo");
+        EXPECT_EQ(answer, yes);
+        EXPECT_EQ(Time().Scale, 1);
+    }
+}
+
+TEST(GameScreen, AWholeGameIsPlayedByTapsThroughItsBoardsToANewGame)
+{
+    PlayerRun run;
+    run.FrameLength = 100ms;
+    std::vector<RoundResult> rounds;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    Interstitials ads;
+    GameEvents::Current().OnRoundScored.Subscribe(ads, [&](const RoundResult& round) { rounds.push_back(round); });
+
+    while (rounds.empty() || rounds.back().Status == GameStatus::ongoing)
+    {
+        ASSERT_TRUE(run.PlayRound());
+        ASSERT_LT(rounds.size(), 40U);
+        const RoundResult& round = rounds.back();
+        EXPECT_EQ(TextOf(run, "hudPointsThem"), std::to_string(round.OldGameScores[TeamId::Them]));
+        EXPECT_EQ(TextOf(run, "gameTotal1"), std::to_string(round.GameScores[TeamId::Them]));
+        EXPECT_TRUE(run.Screen.ShowsText(fmt::format("Round {}", rounds.size())));
+        ads.moments.clear();
+        run.Press("roundBoardNext");
+        run.RunFor(1s);
+        EXPECT_EQ(ads.moments.at(0), Moment::EndRoundAfterResults);
+    }
+
+    ASSERT_TRUE(run.RunUntilShows("gameBoard"));
+    run.Screen.SaveScreenshot("game-board-played");
+    EXPECT_TRUE(run.Screen.Shows(fmt::format("pastRound{}", rounds.size())));
+    EXPECT_FALSE(run.Screen.Shows(fmt::format("pastRound{}", rounds.size() + 1)));
+    run.Press("gameBoardNext");
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    EXPECT_THAT(ads.moments,
+                ElementsAre(Moment::EndRoundAfterResults, Moment::EndGameBeforeResults, Moment::EndGameAfterResults));
+    EXPECT_EQ(TextOf(run, "hudPointsUs") + TextOf(run, "hudPointsThem"), "00");
+}
+
+TEST(GameScreen, TheGameBoardNamesTheOutcomeAndOnlyAWinSoundsLikeOne)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.Resume(Opening));
+    const std::vector<ScorePair> past{{{1240, 385}}, {{-150, 1620}}, {{900, 900}}, {{1710, 640}}, {{1400, 455}}};
+    const std::tuple<ScorePair, std::string, std::string> cases[] = {{{{5100, 5200}}, "Game lost", "lose"},
+                                                                     {{{5100, 5100}}, "It's a draw", "lose"},
+                                                                     {{{5100, 4000}}, "You win!", "win"}};
+    for (const auto& [scores, title, sound] : cases)
+    {
+        Presentation::GameScoreBoard().EnablePanel({.GameScores = scores, .PastScores = past});
+        ASSERT_TRUE(run.Settle());
+        EXPECT_EQ(TextOf(run, "boardTitle"), title);
+        EXPECT_EQ(run.Speaker->Played.back().clip, "sounds/" + sound + ".wav");
+    }
+    run.Screen.SaveScreenshot("game-board");
+}
+
+TEST(ScoreGauge, RoundsHalvesToTheEvenNumberAndKeepsItsBarInBounds)
+{
+    const Testing::LaunchedRun run;
+    const std::tuple<float, int, float> cases[] = {
+        {2.5f, 2, 0.0005f}, {3.5f, 4, 0.0007f}, {-120, -120, 0}, {6000, 6000, 1}};
+    for (ScoreGauge gauge; const auto& [value, points, fill] : cases)
+    {
+        gauge.UpdateFillAnimation(value);
+        EXPECT_EQ(gauge.GetPoints(), points);
+        EXPECT_FLOAT_EQ(gauge.GetFill(), fill);
+    }
+}
+
+TEST(GameScreen, TheNewGamePanelHoldsTheBannerAndTheTopBarUntilItIsAnswered)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.Resume(Opening));
+    Interstitials ads;
+    run.Press("newGameButton");
+    EXPECT_TRUE(HoldsNewGameBan());
+    run.Screen.PressBack();
+    ASSERT_TRUE(run.Settle());
+    EXPECT_FALSE(HoldsNewGameBan());
+    EXPECT_EQ(run.Hand().size(), 7U);
+
+    run.Press("newGameButton");
+    run.Press("newGameYes");
+    ASSERT_TRUE(run.RunUntil([] { return RoundController::Instance() != nullptr; }));
+    EXPECT_FALSE(run.Screen.Find("newGameButton")->isEnabled()) << "The deal is under way";
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    EXPECT_TRUE(run.Screen.Find("newGameButton")->isEnabled());
+    EXPECT_FALSE(HoldsNewGameBan());
+    EXPECT_THAT(ads.moments, ElementsAre(Moment::NewGame));
+    EXPECT_EQ(run.Hand().size(), 11U);
+}
+
+struct DeviceCase
+{
+    std::string name;
+    std::string profile;
+    bool hasAds;
+
+    friend void PrintTo(const DeviceCase& device, std::ostream* out) { *out << device.name; }
+};
+
+struct AdsOnDevice : testing::TestWithParam<DeviceCase>
+{
+};
+
+TEST_P(AdsOnDevice, TheRectangleFillsItsFrameAndNoAdCoversAButton)
+{
+    PlayerRun run(GetParam().profile);
+    PlayerRun::Position lastCard{
+        .hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .redThrees = {{"3H", ""}}, .hasDrawn = true};
+    lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D", "AH|AD|2C"};
+    lastCard.melds[TeamId::Them] = {"QH|QS|QD"};
+    ASSERT_TRUE(run.Resume(lastCard));
+    const Interstitials none;
+    run.RunFor(10s);
+
+    const auto expectLayout = [&](const std::string& panel, const std::string& button) {
+        ASSERT_TRUE(run.RunUntilShows(panel));
+        run.Screen.SaveScreenshot(panel + "-" + GetParam().name);
+        ASSERT_EQ(run.Screen.Shows("adFrame"), GetParam().hasAds);
+        ASSERT_EQ(run.Screen.Shows("rectangleAd"), GetParam().hasAds);
+        if (GetParam().hasAds)
+        {
+            EXPECT_LT((AreaOf(run, "adFrame").center() - AreaOf(run, "rectangleAd").center()).manhattanLength(), 2);
+        }
+        for (const char* ad : {"rectangleAd", "footerAd"})
+            EXPECT_FALSE(run.Screen.Shows(ad) && AreaOf(run, ad).intersects(AreaOf(run, button))) << ad;
+    };
+
+    run.Press("newGameButton");
+    expectLayout("newGamePanel", "newGameNo");
+    run.Press("newGameNo");
+    ASSERT_TRUE(run.Settle());
+    EXPECT_FALSE(run.Screen.Shows("rectangleAd"));
+
+    run.Select(Rank::King);
+    run.TapDiscardPile();
+    expectLayout("roundBoard", "roundBoardNext");
+    run.Press("toggleVisibility");
+    run.Screen.SaveScreenshot("roundBoard-peek-" + GetParam().name);
+    EXPECT_FALSE(run.Screen.Shows("roundTotal"));
+    run.Press("roundBoardNext");
+    run.RunFor(1s);
+    EXPECT_FALSE(run.Screen.Shows("rectangleAd"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AdsOnDevice,
+                         testing::Values(DeviceCase{"phone", Testing::Phone, false},
+                                         DeviceCase{"qa", R"({"base": "qa"})", true},
+                                         DeviceCase{"tablet", R"({"ads": "fill", "language": "de"})", true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GameScreen, ALayoutAndANumberOfPlayersTakeEffectWithANewGame)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.Resume(Opening));
+    PlayerChoicePopup::Create();
+    run.Screen.SaveScreenshot("player-choice");
+    run.Press("twoPlayers");
+    EXPECT_TRUE(GameController::Live().isFourPlayerMode);
+
+    Scenes().Find<SettingsPanel>()->EnablePanel();
+    run.Press("meldsDifferentHeightBigOffset");
+    EXPECT_TRUE(run.Screen.Shows("restartRequired"));
+    run.Press("meldsSameHeight");
+    EXPECT_FALSE(run.Screen.Shows("applyChanges"));
+    run.Press("handCardHeight");
+    run.Screen.SaveScreenshot("layout-panel");
+    run.Press("applyChanges");
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    run.Screen.SaveScreenshot("wood-board");
+    EXPECT_TRUE(Scenes().Find<BottomHud>()->IsWoodBoardShown());
+    EXPECT_TRUE(run.Screen.ShowsText("Rival"));
+
+    ASSERT_TRUE(run.LaunchIntoGame());
+    EXPECT_FALSE(Scenes().Find<BottomHud>()->IsWoodBoardShown());
+}
+
+} // namespace
+} // namespace Canasta

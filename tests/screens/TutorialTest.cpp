@@ -1,0 +1,152 @@
+#include "Tessel/Modules/Advertisement/wrappers/AdVisibilityBanManager.h"
+#include "engine/io/PreferenceStore.h"
+#include "game/presentation/Presentation.h"
+#include "game/round/RoundController.h"
+#include "support/app/PlayerRun.h"
+#include "table/board/BoardViewDeviceFitter.h"
+#include "table/tutorial/TutorialManager.h"
+
+#include <QQuickItem>
+#include <gmock/gmock.h>
+
+namespace Canasta
+{
+namespace
+{
+
+using namespace Engine;
+using enum TutorialState;
+using Testing::PlayerRun;
+using Testing::Ui;
+
+bool IsBannerBannedForTutorial()
+{
+    return std::ranges::count(Tessel::AdVisibilityBanManager::BansOn(Tessel::ZtAdType::Banner), "Tutorial is playing",
+                              &Tessel::AdVisibilityBan::BanReason) > 0;
+}
+
+void ExpectMessageClearOfArrows(const Ui& screen)
+{
+    const QRectF message = Ui::AreaOf(*screen.Find("tutorialMessage"));
+    for (const Renderer* picture : Scenes().FindAll<Renderer>())
+        if (const SceneObject* arrow = picture->GetObject().GetParent(); arrow && arrow->GetName() == "Tutorial arrow")
+        {
+            const Pose pose = picture->GetObject().GetWorldPose();
+            const Rect box = picture->GetBounds();
+            const QRectF area(Ui::PointOf(pose.Apply({box.x, box.Top()})),
+                              Ui::PointOf(pose.Apply({box.Right(), box.y})));
+            EXPECT_FALSE(message.intersects(area)) << EnumName(PlayerRun::TutorialStep());
+        }
+}
+
+struct TutorialOnDevice : testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(TutorialOnDevice, IsPlayedToACanastaByTapsAloneAndNeverComesBack)
+{
+    PlayerRun run(R"({"base": ")" + GetParam() + R"("})");
+    run.Launch();
+    ASSERT_TRUE(run.RunUntilShows("tutorialMessage"));
+    EXPECT_TRUE(IsBannerBannedForTutorial());
+    EXPECT_FALSE(run.Screen.Shows("settingsButton"));
+
+    for (int number = 1; number <= static_cast<int>(finish); ++number)
+        if (const TutorialState step{number}; step != AITurn1 && step != AITurn2)
+        {
+            ASSERT_TRUE(run.PlayTutorialUntil(step));
+            run.RunFor(std::chrono::milliseconds(300));
+            ExpectMessageClearOfArrows(run.Screen);
+            run.Screen.SaveScreenshot(fmt::format("tutorial-{}-{:02}", GetParam(), number));
+        }
+
+    const Meld& nines = RoundController::Live().GetTeam(TeamId::Us).MeldsOnTable[Rank::Nine];
+    EXPECT_EQ(nines.Count(), 7);
+    EXPECT_TRUE(dynamic_cast<MeldSlotView&>(*nines.MeldSlotView).GetCanastaIndicator());
+    EXPECT_EQ(run.CountLogged(" | TUTORIAL: "), 18);
+    EXPECT_FALSE(run.Logged("TUTORIAL: Tutorial_")) << "A text is missing";
+    EXPECT_FALSE(run.Logged(" | MESSAGE OK: "));
+    EXPECT_FALSE(Files().Exists(DataFolder() / "save.json"));
+
+    run.PlayTutorialStep();
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    EXPECT_EQ(Prefs().GetInt("Tutorial"), 1);
+    EXPECT_FALSE(IsBannerBannedForTutorial());
+    EXPECT_EQ(run.Hand().size(), 11U);
+
+    run.Launch();
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    EXPECT_FALSE(Presentation::Tutorial().IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TutorialOnDevice, testing::Values("phone", "tablet"),
+                         [](const auto& info) { return info.param; });
+
+TEST(Tutorial, TapsThatAStepDoesNotAskForChangeNothing)
+{
+    PlayerRun run;
+    run.Launch();
+    for (const TutorialState step : {first_pickDeck, second_selectDiscard, third_pickDeck})
+    {
+        ASSERT_TRUE(run.PlayTutorialUntil(step));
+        for (const CardView* card : run.Hand())
+            run.Tap(*card);
+        run.TapMeldArea();
+        step == second_selectDiscard ? run.TapStock() : run.TapDiscardPile();
+
+        EXPECT_EQ(run.TutorialStep(), step);
+        EXPECT_THAT(CardsController::Live().GetCurrentCardSelection(), testing::IsEmpty());
+    }
+}
+
+TEST(Tutorial, AQuickPlayerCannotSelectTheTakenPileNorLeaveMessagesBehind)
+{
+    PlayerRun run;
+    run.Launch();
+    ASSERT_TRUE(run.PlayTutorialUntil(second_playMeld));
+    run.PlayTutorialStep();
+    run.Tap(*BoardViewDeviceFitter::Live().GetHumanHand().GetCardsOfRank(Rank::Jack).front());
+    ASSERT_TRUE(run.Settle());
+    ASSERT_EQ(run.TutorialStep(), second_discard);
+    EXPECT_EQ(TutorialManager::Live().GetObject().GetChildren().size(), 1U) << "Messages";
+
+    for (const CardView* card : run.Hand())
+        run.Tap(*card);
+    run.TapDiscardPile();
+    EXPECT_EQ(CardsController::Live().GetTopOfDiscardPile()->GetRank(), Rank::Jack);
+}
+
+TEST(Tutorial, LeavingARepeatAtAnyStepResumesTheSavedGame)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    const std::string saved = Files().Read(DataFolder() / "save.json");
+    const auto sortedHand = [&] {
+        std::multiset<std::string> names;
+        for (const CardView* card : run.Hand())
+            names.insert(card->GetShortName());
+        return names;
+    };
+    const auto hand = sortedHand();
+
+    for (const TutorialState step : {opening, first_discard})
+    {
+        Scenes().Create<RepeatTutorialScript>("Repeat");
+        ASSERT_TRUE(run.PlayTutorialUntil(step));
+        if (step == first_discard)
+        {
+            run.PlayTutorialStep();
+            run.RunFor(std::chrono::milliseconds(1500));
+            ASSERT_EQ(run.TutorialStep(), AITurn1);
+        }
+        run.Screen.Tap("exitTutorialButton");
+        EXPECT_EQ(Files().Read(DataFolder() / "save.json"), saved);
+
+        ASSERT_TRUE(run.RunUntilHumanPlays());
+        EXPECT_FALSE(Presentation::Tutorial().IsRunning());
+        EXPECT_EQ(sortedHand(), hand);
+    }
+}
+
+} // namespace
+} // namespace Canasta
