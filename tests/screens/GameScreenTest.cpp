@@ -1,4 +1,5 @@
 #include "Tessel/Modules/Advertisement/Ads.h"
+#include "Tessel/localization/LocalizationController.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameScoreController.h"
 #include "game/flow/GameSetup.h"
@@ -92,6 +93,10 @@ TEST(GameScreen, ARefusedPlaySaysWhyUntilAnyTapAndUndoTakesAMeldBack)
     run.Screen.Tap(usualPlace.center());
     ASSERT_TRUE(run.Settle());
     EXPECT_FALSE(run.Screen.Shows("ruleMessage"));
+
+    Tessel::LocalizationController::CurrentLanguageDictionary() = nullptr;
+    Presentation::Refuse(MessageOK::StartingMinimum, 40, 50);
+    EXPECT_TRUE(run.Screen.ShowsText("Play value of 40 did not reach the starting minimum of 50"));
 }
 
 TEST(GameScreen, ThePartnersQuestionStopsTheGameAndBlocksTheTopBar)
@@ -185,6 +190,7 @@ TEST(GameScreen, TheNewGamePanelHoldsTheBannerAndTheTopBarUntilItIsAnswered)
     Interstitials ads;
     run.Press("newGameButton");
     EXPECT_TRUE(HoldsNewGameBan());
+    EXPECT_EQ(Time().Scale, 0);
     run.Screen.PressBack();
     ASSERT_TRUE(run.Settle());
     EXPECT_FALSE(HoldsNewGameBan());
@@ -199,6 +205,28 @@ TEST(GameScreen, TheNewGamePanelHoldsTheBannerAndTheTopBarUntilItIsAnswered)
     EXPECT_FALSE(HoldsNewGameBan());
     EXPECT_THAT(ads.moments, ElementsAre(Moment::NewGame));
     EXPECT_EQ(run.Hand().size(), 11U);
+}
+
+TEST(GameScreen, TheRectangleGoesWhenTheNewGamesInterstitialClosesLongAfterThePanel)
+{
+    struct OpenInterstitial : Object, IInterstitials
+    {
+        void Show(Moment, Action onClose) override { close = std::move(onClose); }
+        Action close;
+    } interstitial;
+
+    PlayerRun run(R"({"base": "qa"})");
+    ASSERT_TRUE(run.Resume(Opening));
+    Presentation::Connect<IInterstitials>(interstitial);
+    run.RunFor(10s);
+    run.Press("newGameButton");
+    run.Press("newGameYes");
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    ASSERT_TRUE(run.Screen.Shows("rectangleAd"));
+
+    interstitial.close();
+    run.Step(2);
+    EXPECT_FALSE(run.Screen.Shows("rectangleAd"));
 }
 
 struct DeviceCase

@@ -137,8 +137,9 @@ Item {
             }
 
             Rectangle {
-                anchors.fill: buttons
-                anchors.margins: -6
+                anchors.centerIn: buttons
+                width: board.width + Style.gapLarge
+                height: buttons.height + Style.gapSmall
                 visible: !frame.cardShown
                 radius: Style.radius + 6
                 color: Style.cream

@@ -31,9 +31,10 @@ NewGamePanel& NewGamePanel::Create()
     return Scenes().Create<NewGamePanel>("NewGamePanel");
 }
 
+// The game waits, or a round that ended meanwhile would move the ad to its own board, over the answers.
 NewGamePanel::NewGamePanel()
     : BasePanel("screens/choices/NewGamePanel.qml",
-                {.unscaledTime = true, .takesBackKey = true, .layer = UiLayer::Modals})
+                {.pauseGameOnOpen = true, .unscaledTime = true, .takesBackKey = true, .layer = UiLayer::Modals})
 {
 }
 
@@ -51,6 +52,7 @@ void NewGamePanel::Start()
 
 void NewGamePanel::OnDestroy()
 {
+    Time().Scale = 1;
     Tessel::AdVisibilityBanManager::RemoveBan(ZtAdType::Banner, PerRun<NewGamePanelBan>());
 }
 
