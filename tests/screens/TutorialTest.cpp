@@ -46,6 +46,7 @@ struct TutorialOnDevice : testing::TestWithParam<std::string>
 TEST_P(TutorialOnDevice, IsPlayedToACanastaByTapsAloneAndNeverComesBack)
 {
     PlayerRun run(R"({"base": ")" + GetParam() + R"("})");
+    run.FramesOnCard = 6;
     run.Launch();
     ASSERT_TRUE(run.RunUntilShows("tutorialMessage"));
     EXPECT_TRUE(IsBannerBannedForTutorial());
@@ -96,6 +97,20 @@ TEST(Tutorial, TapsThatAStepDoesNotAskForChangeNothing)
 
         EXPECT_EQ(run.TutorialStep(), step);
         EXPECT_THAT(CardsController::Live().GetCurrentCardSelection(), testing::IsEmpty());
+    }
+}
+
+TEST(Tutorial, EndsInACanastaWhateverTheSeedAndWhereverInTheAreaTheLastTapLands)
+{
+    for (std::uint32_t seed = 1; seed <= 4; ++seed)
+    {
+        PlayerRun run;
+        run.Seed = seed;
+        run.Launch();
+        ASSERT_TRUE(run.PlayTutorialUntil(third_formCanasta));
+        const PerRank<Meld>& melds = RoundController::Live().GetTeam(TeamId::Us).MeldsOnTable;
+        run.Tap(*melds[seed % 2 ? Rank::Eight : Rank::Nine].Cards.back());
+        ASSERT_TRUE(melds[Rank::Nine].IsCanasta()) << seed;
     }
 }
 

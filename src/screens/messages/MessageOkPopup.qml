@@ -53,6 +53,7 @@ Item {
             anchors.fill: parent
             visible: root.panel.isRule
             onPressed: root.panel.notePress()
+            onClicked: root.panel.confirm()
         }
 
         GridLayout {

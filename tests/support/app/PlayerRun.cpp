@@ -65,15 +65,20 @@ void PlayerRun::Press(const std::string& name)
 
 void PlayerRun::Tap(const CardView& card)
 {
+    const auto tap = [this](Vec2 point) {
+        Screen.Press(Ui::PointOf(point));
+        Step(FramesOnCard);
+        Screen.Release(Ui::PointOf(point));
+    };
     const SceneObject& object = SpriteOf(card).GetObject();
     for (const float y : {0.42f, 0.2f, -0.3f})
         for (const float x : {-0.36f, -0.45f, 0.0f, 0.4f})
         {
             const Vec2 point = object.GetWorldPose().Apply(TableStyle::CardSize * Vec2{x, y});
             if (Reaches(point, object))
-                return Screen.Tap(Ui::PointOf(point));
+                return tap(point);
         }
-    Screen.Tap(Ui::PointOf(CornerOf(card)));
+    tap(CornerOf(card));
 }
 
 void PlayerRun::TapStock()

@@ -14,6 +14,8 @@ public:
     explicit PlayerRun(const std::string& profile = Phone) : TableRun(profile) { WithWindow = true; }
 
     Ui Screen{*this};
+    /// How long the finger rests on a card. Any rest makes the tap a drag that goes nowhere.
+    int FramesOnCard = 0;
 
     /// Launches into the human's first turn of a dealt or saved game, with the tutorial already seen.
     [[nodiscard]] bool LaunchIntoGame(const Engine::Action& prepare = {});
