@@ -75,8 +75,17 @@ void ExpectShownIn(const CardHolder& holder, const CardList& shown, const CardLi
     }
 }
 
+std::string StockCounter()
+{
+    for (const SceneObject* child : Board().GetStockPile().GetObject().GetChildren())
+        if (const auto* counter = child->Get<Renderer>(); child->GetName() == "Counter" && counter->IsVisible())
+            return std::get<Label>(counter->GetContent()).text;
+    return "0";
+}
+
 void ExpectTableMatchesModel()
 {
+    EXPECT_EQ(StockCounter(), std::to_string(CardsController::GetStockCardCount()));
     const auto expectIn = [](const CardHolder& holder, const CardList& model) {
         ExpectShownIn(holder, holder.GetCurrentCards(), model);
     };
@@ -178,7 +187,7 @@ TEST_F(Play, TheHandHasAColumnForEachRankInEveryLayout)
 {
     using enum PlayerHandLayout;
     for (const auto& [layout, rise] :
-         {std::pair{SameHeight, 0.68f}, {DifferentHeightSqueezed, 0.26f}, {CardHeight, 0.6f}})
+         {std::pair{SameHeight, 0.52f}, {DifferentHeightSqueezed, 0.26f}, {CardHeight, 0.6f}})
     {
         Resume("AH|7S|KD|2C|7H|Joker", {}, [wanted = layout] { Configs::Preferences().playerHandLayout = wanted; });
         const CardList heads = Board().GetHumanHand().GetCurrentCards();

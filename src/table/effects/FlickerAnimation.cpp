@@ -35,7 +35,10 @@ Tween FlickerAnimation::Fade(Phase phase, float from, float to, float seconds)
     _phase = phase;
     _tween.Kill();
     _renderer.SetOpacity(from);
-    _tween = TweenValue(*this, from, to, seconds, [this](float alpha) { _renderer.SetOpacity(alpha); });
+    // It can breathe for minutes while the player thinks. Steps too fine to see spare most frames a redrawing.
+    constexpr float Steps = 32;
+    _tween = TweenValue(*this, from, to, seconds,
+                        [this](float alpha) { _renderer.SetOpacity(std::round(alpha * Steps) / Steps); });
     return _tween.SetEase(Ease::OutSine);
 }
 

@@ -16,11 +16,11 @@ using namespace Engine;
 // A step of OffsetY leaves just the rank of the card behind in sight, and a fanned-out step is a finger's width.
 constexpr float MaxCardsForDifferentHeightLayout = 3;
 constexpr float OffsetY = TablePlan::ColumnRise / MaxCardsForDifferentHeightLayout;
-constexpr float MaxHeightForSameHeightLayout = 0.68f;
+constexpr float MaxHeightForSameHeightLayout = 2 * OffsetY;
 constexpr float MinVerticalPosition = 0.6f;
 constexpr float MaxVerticalPosition = 0;
-constexpr float OffsetWhileExpanded = 0.46f;
-constexpr float MaxExpandedPosition = 1.8f;
+constexpr float OffsetWhileExpanded = 2 * OffsetY;
+constexpr float MaxExpandedPosition = 1.9f;
 
 int ColumnKey(const CardView* card)
 {
