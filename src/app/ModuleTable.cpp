@@ -13,7 +13,9 @@
 #include "Tessel/Modules/FileCache/FileCache.h"
 #include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfig.h"
 #include "Tessel/Modules/Inventory/Inventory.h"
+#include "Tessel/Modules/NativeSharing/NativeSharing.h"
 #include "Tessel/Modules/OnlineTime/OnlineTime.h"
+#include "Tessel/Modules/Sharing/ShareManager.h"
 #include "Tessel/Modules/Store/StoreModule.h"
 #include "Tessel/Modules/WebResources/WebResources.h"
 #include "Tessel/config/AppDeclination.h"
@@ -37,6 +39,17 @@ std::shared_ptr<const ITimeProvider> NewTimeProvider()
 void StartAnrWatchCat()
 {
     AnrWatchCatController::Instance().Initialize(RemoteConfig::Instance());
+}
+
+void StartNativeSharing()
+{
+    NativeSharing::SetInstance(NativeSharingFactory::CreateImplementation());
+}
+
+void StartSharing()
+{
+    if (AppDeclinationManager::Required().SharingEnabled)
+        ShareManager::Instance().Initialize(RemoteConfig::Instance());
 }
 
 void StartNativeLogger()
@@ -116,6 +129,7 @@ void RegisterModules(TesselInitializer& initializer)
     const TesselInitializer::ModuleInfo modules[] = {
         {.Name = "ANRWatchCat", .Initialize = StartAnrWatchCat},
         {.Name = "OnlineTime", .Initialize = OnlineTime::Create},
+        {.Name = "NativeSharing", .Initialize = StartNativeSharing},
         {.Name = "Native logger", .Initialize = StartNativeLogger},
         {.Name = "FileCache", .CreateInstance = FileCache::CreateInstance, .Initialize = StartFileCache},
         {.Name = "WebResources", .CreateInstance = WebResources::CreateInstance, .Initialize = StartWebResources},
@@ -130,6 +144,7 @@ void RegisterModules(TesselInitializer& initializer)
          .ModuleMessageProvider = DataCloudRemark},
         {.Name = "Inventory", .Initialize = StartInventory, .StatusProvider = Inventory::Instance},
         {.Name = "Store", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartStore},
+        {.Name = "Sharing", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartSharing},
         {.Name = "CustomEventLib", .CreateInstance = CustomEventLib::CreateInstance, .Initialize = StartCustomEvents},
         {.Name = "Ads", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartAds},
         {.Name = "AiLogger", .CreateInstance = AiLogger::CreateInstance, .Initialize = StartAiLogger},

@@ -12,6 +12,7 @@
 #include "Tessel/Modules/Firebase/FirebaseDebugPages.h"
 #include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfigDebugPage.h"
 #include "Tessel/Modules/Localization/LocalizationControllerDebugMenu.h"
+#include "Tessel/Modules/Sharing/SharingDebugMenu.h"
 #include "qa/pages/DevicePages.h"
 #include "qa/pages/FrameworkPages.h"
 #include "qa/pages/InfoPage.h"
@@ -66,6 +67,7 @@ std::vector<DebugPageType> QaPages()
         DebugPageType::Of<UmpConsentDebugPage>(),
         DebugPageType::Of<AnalyticsDebugMenu>(),
         DebugPageType::Of<CustomEventLibDebugMenu>(),
+        DebugPageType::Of<SharingDebugMenu>(),
         DebugPageType::Of<AdsDebugPage>(),
         DebugPageType::Of<PaidEventsAggregatorDebugMenu>(),
         DebugPageType::Of<CanastaDebugMenuPage>(),

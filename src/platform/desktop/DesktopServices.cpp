@@ -8,6 +8,7 @@
 #include "platform/desktop/consent/DesktopConsentPlugin.h"
 #include "platform/desktop/facebook/DesktopFacebook.h"
 #include "platform/desktop/firebase/DesktopFirebase.h"
+#include "platform/desktop/sharing/DesktopSharing.h"
 #include "platform/desktop/watchdog/DesktopWatchdog.h"
 
 namespace Platform
@@ -21,6 +22,7 @@ void InstallServices(DesktopDevice& device)
     DesktopAppsFlyer::Install();
     InstallConsentPlugin();
     InstallWatchdog();
+    InstallSharing();
     InstallAdmobPlugin();
     InstallMaxAndAmazon();
 }
