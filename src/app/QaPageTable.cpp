@@ -11,6 +11,7 @@
 #include "Tessel/Modules/FileCache/FileCacheDebugMenu.h"
 #include "Tessel/Modules/Firebase/FirebaseDebugPages.h"
 #include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfigDebugPage.h"
+#include "Tessel/Modules/Leaderboard/LeaderboardsDebugPage.h"
 #include "Tessel/Modules/Localization/LocalizationControllerDebugMenu.h"
 #include "Tessel/Modules/Sharing/SharingDebugMenu.h"
 #include "qa/pages/DevicePages.h"
@@ -68,6 +69,7 @@ std::vector<DebugPageType> QaPages()
         DebugPageType::Of<AnalyticsDebugMenu>(),
         DebugPageType::Of<CustomEventLibDebugMenu>(),
         DebugPageType::Of<SharingDebugMenu>(),
+        DebugPageType::Of<LeaderboardsDebugPage>(),
         DebugPageType::Of<AdsDebugPage>(),
         DebugPageType::Of<PaidEventsAggregatorDebugMenu>(),
         DebugPageType::Of<CanastaDebugMenuPage>(),

@@ -8,6 +8,7 @@
 #include "platform/desktop/consent/DesktopConsentPlugin.h"
 #include "platform/desktop/facebook/DesktopFacebook.h"
 #include "platform/desktop/firebase/DesktopFirebase.h"
+#include "platform/desktop/leaderboards/DesktopLeaderboards.h"
 #include "platform/desktop/sharing/DesktopSharing.h"
 #include "platform/desktop/watchdog/DesktopWatchdog.h"
 
@@ -23,6 +24,7 @@ void InstallServices(DesktopDevice& device)
     InstallConsentPlugin();
     InstallWatchdog();
     InstallSharing();
+    InstallLeaderboards();
     InstallAdmobPlugin();
     InstallMaxAndAmazon();
 }
