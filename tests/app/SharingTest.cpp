@@ -152,6 +152,26 @@ TEST(Sharing, SwitchedOffItSharesNothingUntilATesterStartsIt)
     EXPECT_THAT(run.LastShare(), ElementsAre("", "Test title", "", "Test text to share", ""));
 }
 
+TEST(Sharing, OtherPlatformsNeverReachTheAndroidSheet)
+{
+    using enum Engine::RuntimePlatform;
+    for (const Engine::RuntimePlatform platform : {Editor, IOS, Other})
+    {
+        Testing::LaunchedRun run;
+        Engine::Runtime::Current().GetDeviceFacts().platform = platform;
+        NativeSharing::SetInstance(NativeSharingFactory::CreateImplementation());
+        EXPECT_EQ(NativeSharing::Facebook(), nullptr);
+        EXPECT_EQ(NativeSharing::WhatsApp() != nullptr, platform == IOS);
+
+        bool succeeded = false;
+        const auto backEnd = SharePlatformFactory::Create();
+        backEnd->Share(SharingApp::whatsapp, "Hi", nullptr, [&](bool result) { succeeded = result; });
+        backEnd->ShowChooser("Title", "Hi", "Subject", nullptr, {});
+        EXPECT_EQ(succeeded, platform != IOS);
+        EXPECT_TRUE(run.Calls("ShareSheet", "Share").empty());
+    }
+}
+
 TEST(NativeSharing, EachNetworkIsHandedWhatItCanTake)
 {
     SharingRun run;
