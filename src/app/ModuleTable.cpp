@@ -12,7 +12,9 @@
 #include "Tessel/Modules/Facebook/FacebookManager.h"
 #include "Tessel/Modules/FileCache/FileCache.h"
 #include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfig.h"
+#include "Tessel/Modules/InAppUpdates/InAppUpdateController.h"
 #include "Tessel/Modules/Inventory/Inventory.h"
+#include "Tessel/Modules/LocalNotifications/LocalNotifications.h"
 #include "Tessel/Modules/NativeSharing/NativeSharing.h"
 #include "Tessel/Modules/OnlineTime/OnlineTime.h"
 #include "Tessel/Modules/Sharing/ShareManager.h"
@@ -39,6 +41,11 @@ std::shared_ptr<const ITimeProvider> NewTimeProvider()
 void StartAnrWatchCat()
 {
     AnrWatchCatController::Instance().Initialize(RemoteConfig::Instance());
+}
+
+void StartInAppUpdates()
+{
+    InAppUpdateController::CreateInstance().Initialize(RemoteConfig::Instance());
 }
 
 void StartNativeSharing()
@@ -80,6 +87,13 @@ void StartDefaultFrameworks()
 void StartAnalytics()
 {
     Analytics::Initialize(RemoteConfig::Instance(), FacebookManager::Instance());
+}
+
+void StartLocalNotifications()
+{
+    const auto& app = AppDeclinationManager::Required();
+    LocalNotifications::Instance()->Initialize(app.IsGameHandlingNotificationsManually, app.NotificationTitle,
+                                               app.NotificationDefinitions);
 }
 
 void StartDataCloud()
@@ -128,6 +142,7 @@ void RegisterModules(TesselInitializer& initializer)
 {
     const TesselInitializer::ModuleInfo modules[] = {
         {.Name = "ANRWatchCat", .Initialize = StartAnrWatchCat},
+        {.Name = "InAppUpdates", .Initialize = StartInAppUpdates},
         {.Name = "OnlineTime", .Initialize = OnlineTime::Create},
         {.Name = "NativeSharing", .Initialize = StartNativeSharing},
         {.Name = "Native logger", .Initialize = StartNativeLogger},
@@ -138,6 +153,7 @@ void RegisterModules(TesselInitializer& initializer)
          .Initialize = StartDefaultFrameworks,
          .StatusProvider = DefaultFrameworks::Instance},
         {.Name = "Analytics", .Initialize = StartAnalytics, .StatusProvider = Analytics::ModuleSatatusProvider},
+        {.Name = "LocalNotifications", .Initialize = StartLocalNotifications},
         {.Name = "DataCloud",
          .Initialize = StartDataCloud,
          .StatusProvider = DataCloud::Instance,

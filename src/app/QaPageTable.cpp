@@ -11,7 +11,9 @@
 #include "Tessel/Modules/FileCache/FileCacheDebugMenu.h"
 #include "Tessel/Modules/Firebase/FirebaseDebugPages.h"
 #include "Tessel/Modules/Firebase/RemoteConfig/RemoteConfigDebugPage.h"
+#include "Tessel/Modules/InAppUpdates/InAppUpdateDebugPage.h"
 #include "Tessel/Modules/Leaderboard/LeaderboardsDebugPage.h"
+#include "Tessel/Modules/LocalNotifications/LocalNotificationsDebugMenu.h"
 #include "Tessel/Modules/Localization/LocalizationControllerDebugMenu.h"
 #include "Tessel/Modules/Sharing/SharingDebugMenu.h"
 #include "qa/pages/DevicePages.h"
@@ -52,8 +54,10 @@ std::vector<DebugPageType> QaPages()
         DebugPageType::Of<DeviceAppsDebugPage>(),
         DebugPageType::Of<EventManagerDebugMenu>(),
         DebugPageType::Of<FileCacheDebugMenu>(),
+        DebugPageType::Of<InAppUpdateDebugPage>(),
         DebugPageType::Of<InstallationInfoDebugPage>(),
         DebugPageType::Of<LocalizationControllerDebugMenu>(),
+        DebugPageType::Of<LocalNotificationsDebugMenu>(),
         DebugPageType::Of<NativePopupsDebugPage>(),
         DebugPageType::Of<NativeUtilsDebugPage>(),
         DebugPageType::Of<SafeAreaPage>(),

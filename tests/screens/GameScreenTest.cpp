@@ -121,6 +121,8 @@ TEST(GameScreen, ThePartnersQuestionStopsTheGameAndBlocksTheTopBar)
 TEST(GameScreen, AWholeGameIsPlayedByTapsThroughItsBoardsToANewGame)
 {
     PlayerRun run;
+    // Or the system would ask for that permission over the seventh board.
+    run.Profile.notifications = Platform::DeviceProfile::NotificationSetting::Granted;
     run.FrameLength = 100ms;
     std::vector<RoundResult> rounds;
     ASSERT_TRUE(run.LaunchIntoGame());

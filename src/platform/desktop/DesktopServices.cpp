@@ -9,7 +9,9 @@
 #include "platform/desktop/facebook/DesktopFacebook.h"
 #include "platform/desktop/firebase/DesktopFirebase.h"
 #include "platform/desktop/leaderboards/DesktopLeaderboards.h"
+#include "platform/desktop/notifications/DesktopNotifications.h"
 #include "platform/desktop/sharing/DesktopSharing.h"
+#include "platform/desktop/updates/DesktopAppUpdates.h"
 #include "platform/desktop/watchdog/DesktopWatchdog.h"
 
 namespace Platform
@@ -22,6 +24,8 @@ void InstallServices(DesktopDevice& device)
     InstallSdk<IFacebookSdk>(std::make_shared<DesktopFacebook>(device));
     DesktopAppsFlyer::Install();
     InstallConsentPlugin();
+    InstallNotifications();
+    InstallAppUpdates();
     InstallWatchdog();
     InstallSharing();
     InstallLeaderboards();

@@ -44,6 +44,22 @@ struct DeviceProfile
         int height = 0;
     };
 
+    /// What the store offers. Version 0 is no update.
+    struct Update
+    {
+        int version = 0;
+        int priority = 0;
+    };
+
+    /// What the system's settings say. With Ask, the player's answer to the prompt counts.
+    enum class NotificationSetting
+    {
+        Ask,
+        Granted,
+        Denied
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(NotificationSetting, Ask, Granted, Denied)
+
     std::string model;
     Size screen;
     /// Pixels to a dp.
@@ -57,6 +73,10 @@ struct DeviceProfile
 
     int apiLevel = 34;
     bool online = true;
+    NotificationSetting notifications = NotificationSetting::Ask;
+    /// The launch comes from a tap on the newest notification in the shade, if there is one.
+    bool openedByNotification = false;
+    Update update;
     std::vector<std::string> installedApps;
     /// What the ad networks answer: "fill" or "no-fill".
     std::string ads = "no-fill";
@@ -78,8 +98,9 @@ struct DeviceProfile
 BOOST_DESCRIBE_STRUCT(DeviceProfile::Cutout, (), (x, y, width, height))
 BOOST_DESCRIBE_STRUCT(DeviceProfile::Insets, (), (left, top, right, bottom))
 BOOST_DESCRIBE_STRUCT(DeviceProfile::Size, (), (width, height))
+BOOST_DESCRIBE_STRUCT(DeviceProfile::Update, (), (version, priority))
 BOOST_DESCRIBE_STRUCT(DeviceProfile, (),
-                      (model, screen, density, safeInsets, cutouts, country, language, apiLevel, online, installedApps,
-                       ads, remoteConfig, attribution))
+                      (model, screen, density, safeInsets, cutouts, country, language, apiLevel, online, notifications,
+                       openedByNotification, update, installedApps, ads, remoteConfig, attribution))
 
 } // namespace Platform

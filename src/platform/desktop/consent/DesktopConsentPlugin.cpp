@@ -1,9 +1,9 @@
 #include "platform/desktop/consent/DesktopConsentPlugin.h"
 
 #include "engine/Runtime.h"
-#include "engine/io/Resources.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/ui/DeviceTexts.h"
 #include "platform/desktop/ui/SystemUi.h"
 
 namespace Platform
@@ -28,12 +28,6 @@ struct FormTexts
     std::string title, message, consent, refuse;
 };
 BOOST_DESCRIBE_STRUCT(FormTexts, (), (title, message, consent, refuse))
-
-FormTexts LoadFormTexts()
-{
-    const auto all = Engine::Resources::LoadAsset<std::map<std::string, FormTexts>>("desktop/ConsentForm").value();
-    return all.at(all.contains(Engine::Device().language) ? Engine::Device().language : "en");
-}
 
 // Where the vendor's server would ask for a form.
 bool IsFormRequiredIn(const std::string& country)
@@ -124,7 +118,7 @@ private:
         if (_waitingForForm.size() > 1)
             return;
 
-        const FormTexts texts = LoadFormTexts();
+        const FormTexts texts = LoadDeviceTexts<FormTexts>("ConsentForm");
         SystemUi::Show({.Style = SystemDialog::Shape::Sheet,
                         .Title = texts.title,
                         .Message = texts.message,

@@ -1,10 +1,10 @@
 #include "platform/desktop/sharing/DesktopSharing.h"
 
-#include "engine/io/Resources.h"
 #include "platform/Journal.h"
 #include "platform/Sdk.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/ui/DeviceTexts.h"
 #include "platform/desktop/ui/SystemUi.h"
 #include "platform/sharing/IShareSheet.h"
 
@@ -21,12 +21,6 @@ struct SheetTexts
 };
 BOOST_DESCRIBE_STRUCT(SheetTexts, (), (copy, cancel, copied))
 
-SheetTexts LoadSheetTexts()
-{
-    const auto all = Engine::Resources::LoadAsset<std::map<std::string, SheetTexts>>("desktop/ShareSheet").value();
-    return all.at(all.contains(Engine::Device().language) ? Engine::Device().language : "en");
-}
-
 std::string FileNameOf(const ShareRequest& request)
 {
     return request.File ? request.File->Name : "";
@@ -41,7 +35,7 @@ std::string PreviewOf(const ShareRequest& request)
 
 void ShowSheet(const ShareRequest& request)
 {
-    const SheetTexts texts = LoadSheetTexts();
+    const SheetTexts texts = LoadDeviceTexts<SheetTexts>("ShareSheet");
     const auto onAnswer = [texts, text = request.Text, onResult = request.OnResult](const SystemAnswer& answer) {
         const bool isCopied = answer.Button == texts.copy;
         if (isCopied)
