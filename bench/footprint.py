@@ -64,7 +64,7 @@ def measure(build, device, scratch):
     with run(*app) as first:
         first.wait_for("at-rest")
 
-    empty_frames, app_frames, tables = [], [], []
+    empty_frames, app_frames, tables, playables = [], [], [], []
     for _ in range(STARTS):
         with run(*empty) as program:
             empty_frames.append(program.wait_for("first-frame"))
@@ -73,6 +73,7 @@ def measure(build, device, scratch):
         with run(*app) as program:
             app_frames.append(program.wait_for("first-frame"))
             tables.append(program.wait_for("table"))
+            playables.append(program.wait_for("playable"))
 
     with run(*app) as program:
         program.wait_for("at-rest")
@@ -81,10 +82,11 @@ def measure(build, device, scratch):
     with run(*app, PROBE_ROUNDS=str(ROUNDS)) as program:
         by_round = [program.wait_for("round") and program.resident_mb() for _ in range(ROUNDS)]
 
-    base, frame, table = map(statistics.median, (empty_frames, app_frames, tables))
+    base, frame, table, playable = map(statistics.median, (empty_frames, app_frames, tables, playables))
     print(f"{device}: the empty window has its first frame after {base:.0f} ms and holds {empty_memory:.0f} MB")
     print(f"  first frame      {frame:5.0f} ms  {frame / base:.2f} times  (goal 1.6)")
     print(f"  resumed table    {table:5.0f} ms  {table / base:.2f} times  (goal 5)")
+    print(f"  cards in place   {playable:5.0f} ms  (after their half-second flight)")
     print(f"  resident memory  {memory:5.0f} MB  {memory / empty_memory:.2f} times  (goal 2.2)")
     print(f"  over {ROUNDS} deals   {by_round[9]:5.0f} MB after 10, {by_round[ROUNDS // 2]:.0f} half-way, {by_round[-1]:.0f} at the end")
     print(f"  CPU at rest      {cpu:5.2f} %   of a core   (goal 1)", flush=True)

@@ -43,9 +43,10 @@ Routine DealRounds(int rounds)
 
 Routine Watch()
 {
-    co_await Until(IsHumanToPlay);
+    co_await Until([] { return RoundController::Instance() && !RoundController::GetPlayers().empty(); });
     AnnounceAfterNextFrame(*DeviceWindow::Current(), "table");
-    DeviceWindow::Current()->update();
+    co_await Until(IsHumanToPlay);
+    Announce("playable");
 
     // Until the human has drawn, the stock's border glows.
     co_await Until(IsStill);

@@ -3,6 +3,7 @@
 #include "app/FrameworkWiring.h"
 #include "app/GameInterstitials.h"
 #include "app/Scenes.h"
+#include "screens/themes/ThemeOverrider.h"
 
 namespace Canasta
 {
@@ -11,6 +12,7 @@ void InstallApp(Engine::Runtime& runtime)
 {
     InstallFramework(runtime);
     ConnectInterstitials(runtime);
+    runtime.AddLoadHook(Engine::LoadPhase::AfterFirstScene, ThemeOverrider::InitialiseWeeklyEvents);
     DefineScenes();
 }
 

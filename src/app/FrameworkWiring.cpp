@@ -4,6 +4,7 @@
 #include "Tessel/Modules/BackEnd.h"
 #include "Tessel/Modules/Consent/Att/AttManager.h"
 #include "Tessel/Modules/Consent/ConsentManager.h"
+#include "Tessel/Modules/Zendesk/ZenDeskManager.h"
 #include "Tessel/device/StatusBar.h"
 #include "Tessel/diagnostics/Debug.h"
 #include "Tessel/localization/LocalizationController.h"
@@ -26,6 +27,7 @@ void InstallFramework(Engine::Runtime& runtime)
     runtime.AddLoadHook(Engine::LoadPhase::AfterCodeLoaded, LocalizationController::LoadSettings);
     runtime.AddLoadHook(Engine::LoadPhase::BeforeFirstScene, TesselHeightProvider::BeforeSceneLoad);
     runtime.AddLoadHook(Engine::LoadPhase::AfterFirstScene, StatusBar::Initialize);
+    runtime.AddLoadHook(Engine::LoadPhase::AfterFirstScene, ZenDeskManager::Initialise);
     AddQaLoadHooks(runtime, QaPages());
 }
 

@@ -4,7 +4,9 @@
 #include "Tessel/Modules/AiLogger/AiLogger.h"
 #include "Tessel/Modules/Analytics/Analytics.h"
 #include "Tessel/Modules/AnrWatchCat/AnrWatchCatController.h"
+#include "Tessel/Modules/AppRating/AppRatingModule.h"
 #include "Tessel/Modules/Consent/Att/AttManager.h"
+#include "Tessel/Modules/CrossPromotion/CrossPromo.h"
 #include "Tessel/Modules/CustomEvents/CustomEventLib.h"
 #include "Tessel/Modules/CustomEvents/CustomEventsDataProvider.h"
 #include "Tessel/Modules/CustomEvents/DefaultFrameworks.h"
@@ -74,6 +76,19 @@ void StartWebResources()
     WebResources::CreateInstance().Initialize(FileCache::Instance());
 }
 
+IModuleStatus& CreateAppRating()
+{
+    AppRatingModule& rating = AppRatingModule::CreateInstance();
+    AppRating::SetInstance(rating);
+    return rating;
+}
+
+void StartAppRating()
+{
+    AppRating::Instance()->Initialize(AppDeclinationManager::Required().IsGameHandlingAppRatingManually,
+                                      EventManager::Instance());
+}
+
 void StartFacebook()
 {
     FacebookManager::CreateInstance().Initialize();
@@ -124,6 +139,13 @@ void StartCustomEvents()
                                                 DefaultFrameworks::CreateInstance(), EventManager::Instance());
 }
 
+void StartCrossPromo()
+{
+    if (!TesselConfig::Instance())
+        throw CrossPromoException("The framework's configuration is missing");
+    CrossPromo::FollowRemoteConfig(*TesselConfig::Instance(), RemoteConfig::Instance());
+}
+
 void StartAds()
 {
     Ads::Instance()->Initialize(AppDeclinationManager::Required(), RemoteConfig::Instance(),
@@ -148,6 +170,7 @@ void RegisterModules(TesselInitializer& initializer)
         {.Name = "Native logger", .Initialize = StartNativeLogger},
         {.Name = "FileCache", .CreateInstance = FileCache::CreateInstance, .Initialize = StartFileCache},
         {.Name = "WebResources", .CreateInstance = WebResources::CreateInstance, .Initialize = StartWebResources},
+        {.Name = "AppRating", .CreateInstance = CreateAppRating, .Initialize = StartAppRating},
         {.Name = "FacebookManager", .Initialize = StartFacebook},
         {.Name = "DefaultFrameworks",
          .Initialize = StartDefaultFrameworks,
@@ -161,6 +184,10 @@ void RegisterModules(TesselInitializer& initializer)
         {.Name = "Inventory", .Initialize = StartInventory, .StatusProvider = Inventory::Instance},
         {.Name = "Store", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartStore},
         {.Name = "Sharing", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartSharing},
+        {.Name = "CrossPromo",
+         .RunsIn = TesselInitializer::Pass::Second,
+         .CreateInstance = CrossPromo::CreateInstance,
+         .Initialize = StartCrossPromo},
         {.Name = "CustomEventLib", .CreateInstance = CustomEventLib::CreateInstance, .Initialize = StartCustomEvents},
         {.Name = "Ads", .RunsIn = TesselInitializer::Pass::Second, .Initialize = StartAds},
         {.Name = "AiLogger", .CreateInstance = AiLogger::CreateInstance, .Initialize = StartAiLogger},

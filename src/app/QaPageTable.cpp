@@ -5,8 +5,10 @@
 #include "Tessel/Modules/AiLogger/AiLoggerDebugPage.h"
 #include "Tessel/Modules/Analytics/AnalyticsDebugMenu.h"
 #include "Tessel/Modules/AnrWatchCat/AnrWatchCatDebugPage.h"
+#include "Tessel/Modules/AppRating/AppRatingDebugMenu.h"
 #include "Tessel/Modules/Consent/ConsentDebugPages.h"
 #include "Tessel/Modules/Consent/ConsentManager.h"
+#include "Tessel/Modules/CrossPromotion/CrossPromoDebugMenu.h"
 #include "Tessel/Modules/CustomEvents/CustomEventLibDebugMenu.h"
 #include "Tessel/Modules/FileCache/FileCacheDebugMenu.h"
 #include "Tessel/Modules/Firebase/FirebaseDebugPages.h"
@@ -63,6 +65,7 @@ std::vector<DebugPageType> QaPages()
         DebugPageType::Of<SafeAreaPage>(),
         DebugPageType::Of<StatusBarDebugPage>(),
         DebugPageType::Of<AnrWatchCatDebugPage>(),
+        DebugPageType::Of<AppRatingDebugMenu>(),
         DebugPageType::Of<AttDebugMenu>(),
         DebugPageType::Of<ConsentDebugMenu>(),
         DebugPageType::Of<FirebaseAnalyticsDebugPage>(),
@@ -71,6 +74,7 @@ std::vector<DebugPageType> QaPages()
         DebugPageType::Of<RemoteConfigDebugPage>(),
         DebugPageType::Of<UmpConsentDebugPage>(),
         DebugPageType::Of<AnalyticsDebugMenu>(),
+        DebugPageType::Of<CrossPromoDebugMenu>(),
         DebugPageType::Of<CustomEventLibDebugMenu>(),
         DebugPageType::Of<SharingDebugMenu>(),
         DebugPageType::Of<LeaderboardsDebugPage>(),

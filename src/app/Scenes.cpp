@@ -1,7 +1,6 @@
 #include "app/Scenes.h"
 
 #include "app/FrameworkWiring.h"
-#include "engine/io/PreferenceStore.h"
 #include "engine/scene/World.h"
 #include "game/debug/TestRunner.h"
 #include "game/flow/GameScenes.h"
@@ -15,10 +14,15 @@
 #include "screens/hud/UndoUI.h"
 #include "screens/messages/MessageOkPopup.h"
 #include "screens/messages/PopupController.h"
+#include "screens/modal/ZtConfirmationPrompt.h"
 #include "screens/panels/PanelManager.h"
+#include "screens/promotion/MoreGames.h"
+#include "screens/settings/GameSettings.h"
+#include "screens/settings/SettingsModal.h"
 #include "screens/startup/CountryViews.h"
 #include "screens/startup/LoadingPanel.h"
 #include "screens/startup/TermsPanel.h"
+#include "screens/themes/ThemeSelectorPanel.h"
 #include "table/board/BoardViewDeviceFitter.h"
 #include "table/board/GameBackgroundController.h"
 #include "table/screen/ScreenManager.h"
@@ -53,10 +57,11 @@ void BuildStartScene(World& world)
     world.Create<TermsPanel>("TermsPanel", consentPanel, loadingPanel);
 }
 
-// TODO: the settings window's entry for the sound effects takes the place of this.
 SoundManager::SettingsEntry SoundEffectsSetting()
 {
-    return {.LoadValue = [] { return Engine::Prefs().GetInt("PP_Settings_SoundEffects", 1) != 0; }};
+    SettingsBooleanEntry& entry = *GameSettings::Instance().soundEffects;
+    return {.LoadValue = [&entry] { return entry.LoadValue(); },
+            .SetCallback = [&entry](std::function<void(bool)> told) { entry.OnSettingInvoked = std::move(told); }};
 }
 
 // It outlives "Game" and "Round". The screen's facts come first, because every layout reads them.
@@ -74,17 +79,22 @@ void BuildGameScene(World& world)
 {
     world.Create<ThemesController>("ThemesController");
     world.Create<GameBackgroundController>("Background");
-    world.Create<PanelManager>("PanelManager");
+    auto& panels = world.Create<PanelManager>("PanelManager");
+    panels.miniStore = CreateMiniStore(world);
     world.Create<TutorialManager>("TutorialManager", MessageOkPopup::TutorialTemplates());
     Engine::SceneObject& topBar = world.CreateObject("TopHud");
-    topBar.Add<TopHud>(topBar);
+    topBar.Add<TopHud>(topBar).SetMoreGamesIcon(AddFeaturedIcon(topBar));
 
     AddGameModel(world);
 
     world.Create<BottomHud>("BottomHud");
     world.Create<PopupController>("PopupController");
-    world.Create<GameScoreBoardPanel>("GameScoreBoard");
+    const auto moreGames = CreateMoreGamesStrip(world);
+    world.Create<GameScoreBoardPanel>("GameScoreBoard").MoreGames = moreGames;
+    panels.themeSelectorPanel = &world.Create<ThemeSelectorPanel>("ThemeSelector");
     world.Create<SettingsPanel>("LayoutPanel");
+    panels.settingsPanel = &world.Create<SettingsModal>("Settings", GameSettings::Instance().entries);
+    world.Create<ModalsController>("ModalsController");
 }
 
 void BuildRoundScene(World& world)

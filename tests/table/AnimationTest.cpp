@@ -50,12 +50,12 @@ TEST_F(Animator, AMoveThatMustConcludeDropsTheNextStepWiseOne)
     EXPECT_EQ(Position(), (Vec2{1, 1}));
 }
 
-TEST(Flicker, ComesBackWhenSwitchedOnDuringItsFadeOutAndThenRests)
+TEST(Flicker, ShowsWhenSwitchedOnDuringEitherFadeAndThenRests)
 {
     Testing::LaunchedRun run;
     FlickerAnimation& flicker = Furniture::AddFlickeringBorder(Scenes().CreateObject("Pile"), {1, 1});
     const Renderer& border = *flicker.GetObject().Get<Renderer>();
-    for (const auto& [on, time] : {std::pair<bool, Duration>{true, 1s}, {false, 0.2s}, {true, 2.0s}})
+    for (const auto& [on, time] : {std::pair<bool, Duration>{true, 0.2s}, {true, 1.0s}, {false, 0.2s}, {true, 2.0s}})
     {
         flicker.Toggle(on);
         run.RunFor(time);

@@ -12,12 +12,16 @@ T.AbstractButton {
     property string value
     property bool hasChevron: false
     property bool hasDivider: true
+    property color textColor: Style.ink
+    property int horizontalAlignment: Qt.AlignLeft
+    property int verticalAlignment: Qt.AlignVCenter
+    property real minimumHeight: Style.rowHeight
     default property alias trailing: trailingRow.data
 
     text: Texts.get(key)
     Layout.fillWidth: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(Style.rowHeight, titles.implicitHeight + Style.gap + Style.gapTiny)
+    implicitHeight: Math.max(minimumHeight, titles.implicitHeight + Style.gap + Style.gapTiny)
     horizontalPadding: Style.gap
     opacity: enabled ? 1 : Style.disabledOpacity
     focusPolicy: Qt.NoFocus
@@ -58,12 +62,15 @@ T.AbstractButton {
         ColumnLayout {
             id: titles
 
+            Layout.alignment: row.verticalAlignment
             spacing: 2
 
             Label {
                 Layout.fillWidth: true
                 text: row.text
+                color: row.textColor
                 font.weight: Font.Medium
+                horizontalAlignment: row.horizontalAlignment
             }
 
             Label {

@@ -100,9 +100,10 @@ void DeviceWindow::Run()
     connect(&_frameTimer, &QTimer::timeout, &_frameTimer, [&] {
         if (!runtime.IsPaused())
             runtime.Step();
-        if (const int interval = 1000 / std::max(Time().TargetFrameRate, 1); interval != _frameTimer.interval())
-            _frameTimer.setInterval(interval);
+        PaceFrames();
     });
+    connect(this, &QQuickWindow::frameSwapped, &_frameTimer, [this] { _sinceActivity.start(); });
+    _sinceActivity.start();
     _frameTimer.setTimerType(Qt::PreciseTimer);
     _frameTimer.start(0);
     show();
@@ -124,6 +125,17 @@ void DeviceWindow::BringToFront(QQuickItem& view, UiLayer layer)
 {
     constexpr double LayerDepth = 1e10;
     view.setZ(static_cast<int>(layer) * LayerDepth + ++_viewsRaised);
+}
+
+bool DeviceWindow::event(QEvent* event)
+{
+    const bool isTouch = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (_frameTimer.isActive() && (isTouch || event->type() == QEvent::KeyPress))
+    {
+        _sinceActivity.start();
+        PaceFrames();
+    }
+    return QQuickWindow::event(event);
 }
 
 void DeviceWindow::resizeEvent(QResizeEvent* event)
@@ -162,6 +174,17 @@ QQuickItem* DeviceWindow::Instantiate(const std::string& file, const QVariantMap
         throw std::runtime_error(file + " does not load as an Item: " + component->errorString().toStdString());
     }
     return item;
+}
+
+// While the player thinks, nothing is drawn and only timers are waiting, so a few frames a second will do.
+void DeviceWindow::PaceFrames()
+{
+    constexpr int IdleAfterMilliseconds = 1500;
+    constexpr int IdleFrameRate = 10;
+    const int rate =
+        _sinceActivity.hasExpired(IdleAfterMilliseconds) ? IdleFrameRate : std::max(Time().TargetFrameRate, 1);
+    if (_frameTimer.interval() != 1000 / rate)
+        _frameTimer.setInterval(1000 / rate);
 }
 
 void DeviceWindow::FitScreen()

@@ -4,6 +4,7 @@
 #include "engine/qt/QmlView.h"
 #include "engine/stage/Overlay.h"
 
+#include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -42,11 +43,13 @@ public:
     QQuickItem& GetScreenItem() const { return *_screen; }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QQuickItem* Instantiate(const std::string& file, const QVariantMap& properties);
+    void PaceFrames();
     void FitScreen();
     void MirrorFrame();
 
@@ -55,6 +58,8 @@ private:
     std::unique_ptr<StageItem> _stage;
     std::unique_ptr<QQuickItem> _screen;
     QTimer _frameTimer;
+    /// Since the last touch, key or drawing.
+    QElapsedTimer _sinceActivity;
     Rect _fittedSafeArea;
     std::vector<ImmediateOverlay::Box> _overlay;
     int _viewsRaised = 0;

@@ -10,9 +10,11 @@
 #include "platform/desktop/firebase/DesktopFirebase.h"
 #include "platform/desktop/leaderboards/DesktopLeaderboards.h"
 #include "platform/desktop/notifications/DesktopNotifications.h"
+#include "platform/desktop/rating/DesktopRating.h"
 #include "platform/desktop/sharing/DesktopSharing.h"
 #include "platform/desktop/updates/DesktopAppUpdates.h"
 #include "platform/desktop/watchdog/DesktopWatchdog.h"
+#include "platform/desktop/zendesk/DesktopZendesk.h"
 
 namespace Platform
 {
@@ -24,6 +26,8 @@ void InstallServices(DesktopDevice& device)
     InstallSdk<IFacebookSdk>(std::make_shared<DesktopFacebook>(device));
     DesktopAppsFlyer::Install();
     InstallConsentPlugin();
+    InstallRatingPlugin();
+    InstallZendesk();
     InstallNotifications();
     InstallAppUpdates();
     InstallWatchdog();

@@ -50,7 +50,10 @@ void TopHudContents::RefreshIconSoon()
 {
     if (!_moreGamesIcon || !GetMoreGamesIcon().isEmpty())
         return;
-    const auto refresh = [this] { _moreGamesIcon->RefreshIcon(); };
+    const auto refresh = [this] {
+        if (GetMoreGamesIcon().isEmpty())
+            _moreGamesIcon->RefreshIcon();
+    };
     After(*this, std::chrono::seconds(2), refresh, TimeKind::Game);
 }
 

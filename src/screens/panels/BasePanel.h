@@ -20,6 +20,7 @@ class BasePanel : public QObject, public Engine::Component, public Tessel::IBack
     Q_PROPERTY(float scale READ GetScale NOTIFY LookChanged)
     Q_PROPERTY(float backgroundAlpha READ GetBackgroundAlpha NOTIFY LookChanged)
     Q_PROPERTY(bool interactable READ IsInteractable NOTIFY LookChanged)
+    Q_PROPERTY(bool showing READ IsShowing NOTIFY LookChanged)
     Q_PROPERTY(QRectF area READ GetArea NOTIFY LookChanged)
 
 public:

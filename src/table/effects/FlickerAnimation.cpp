@@ -9,7 +9,10 @@ using namespace Engine;
 
 void FlickerAnimation::Toggle(bool value)
 {
-    if (value && _phase != Phase::FadingIn)
+    if (_phase == (value ? Phase::FadingIn : Phase::FadingOut))
+        return;
+
+    if (value)
     {
         GetObject().SetActive(true);
         Fade(Phase::FadingIn, 0, standardAlpha, fadeTime).OnComplete([this] {
@@ -18,7 +21,7 @@ void FlickerAnimation::Toggle(bool value)
                 .SetLoops(Tween::Forever, true);
         });
     }
-    else if (GetObject().IsActiveSelf() && _phase != Phase::FadingOut)
+    else if (GetObject().IsActiveSelf())
         Fade(Phase::FadingOut, _renderer.GetOpacity(), 0, fadeTime).OnComplete([this] {
             GetObject().SetActive(false);
         });

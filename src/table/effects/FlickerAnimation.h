@@ -17,7 +17,7 @@ public:
 
     explicit FlickerAnimation(Engine::Renderer& renderer) : _renderer(renderer) {}
 
-    /// Switching it on while it is still fading in takes it back off.
+    /// The last call wins. One that asks for the fade under way changes nothing.
     void Toggle(bool value);
 
 protected:

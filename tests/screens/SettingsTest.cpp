@@ -1,0 +1,253 @@
+#include "Tessel/localization/LocalizationController.h"
+#include "engine/io/PreferenceStore.h"
+#include "game/save/StoredKeys.h"
+#include "screens/modal/ZtConfirmationPrompt.h"
+#include "screens/settings/SettingsModal.h"
+#include "support/app/PlayerRun.h"
+
+#include <QQuickItem>
+#include <gmock/gmock.h>
+
+namespace Canasta
+{
+namespace
+{
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+struct SettingsRun : Testing::PlayerRun
+{
+    using PlayerRun::PlayerRun;
+
+    void Open(const std::string& row = {})
+    {
+        Press("settingsButton");
+        if (!row.empty())
+            Press(row);
+        RunFor(500ms);
+    }
+
+    void Back()
+    {
+        Screen.PressBack();
+        RunFor(500ms);
+    }
+
+    std::string TextOf(const std::string& name) const
+    {
+        const QQuickItem* item = Screen.Find(name);
+        return item ? item->property("text").toString().toStdString() : "";
+    }
+
+    static bool AreAdsBanned()
+    {
+        return std::ranges::count(Tessel::AdVisibilityBanManager::BansOn(Tessel::ZtAdType::Banner), "Setting",
+                                  &Tessel::AdVisibilityBan::BanReason) > 0;
+    }
+};
+
+TEST(Settings, TheBackKeyClosesAPageAndThenTheWindowWhichLetsTheBannerReturn)
+{
+    for (const auto& [device, profile] : {std::pair("phone", Testing::Phone), std::pair("tablet", Testing::Tablet)})
+    {
+        SettingsRun run(profile);
+        ASSERT_TRUE(run.LaunchIntoGame());
+        run.Open();
+        EXPECT_TRUE(run.AreAdsBanned());
+        run.Screen.SaveScreenshot(std::string("settings-") + device);
+
+        run.Press("settingRules");
+        ASSERT_TRUE(run.RunUntilShows("rulesPage"));
+        EXPECT_TRUE(run.Screen.ShowsText("500"));
+        EXPECT_FALSE(run.Screen.Shows("settingsSecondary"));
+        run.Screen.SaveScreenshot(std::string("rules-") + device);
+
+        run.Back();
+        EXPECT_FALSE(run.Screen.Shows("rulesPage"));
+        EXPECT_TRUE(run.Screen.Shows("settingsSecondary"));
+        run.Back();
+        EXPECT_FALSE(run.Screen.Shows("settingsList"));
+        EXPECT_FALSE(run.AreAdsBanned());
+    }
+}
+
+TEST(Settings, RulesOpenedFromOutsideCloseWithTheWholeWindow)
+{
+    SettingsRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    PanelManager::Live().OpenRulesPanel();
+    run.Press("settingsBack");
+    run.RunFor(1s);
+    EXPECT_FALSE(run.Screen.Shows("settingsList"));
+
+    run.Open();
+    EXPECT_FALSE(run.Screen.Shows("rulesPage"));
+    EXPECT_TRUE(run.Screen.Shows("settingsSecondary"));
+}
+
+TEST(Settings, RowsStoreTheSoundAndThePlayersAndLeadToTheLayout)
+{
+    SettingsRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    run.Open("settingSoundEffects");
+    EXPECT_EQ(Prefs().GetInt("PP_Settings_SoundEffects", -1), 0);
+
+    run.Press("settingPlayers");
+    run.Press("twoPlayers");
+    EXPECT_EQ(Prefs().GetInt("Players"), 2);
+
+    run.Open("settingHandLayout");
+    EXPECT_TRUE(run.Screen.ShowsText("Melds on the table"));
+    EXPECT_FALSE(run.Screen.Shows("settingsList"));
+}
+
+TEST(Settings, RowsLeadToTheThemesTheStoreTheShareSheetAndTheHelpCentre)
+{
+    for (const std::string row : {"CardBack", "WeeklyBack", "MoreGames", "Share", "HelpCenter"})
+    {
+        SCOPED_TRACE(row);
+        SettingsRun run;
+        ASSERT_TRUE(run.LaunchIntoGame());
+        run.Open("setting" + row);
+        run.RunFor(1s);
+        run.Screen.SaveScreenshot("from-settings-" + row);
+        const std::vector<std::string> texts = run.Screen.Texts();
+        EXPECT_THAT(texts.back(), testing::Not(testing::StartsWith("Version"))) << "Nothing opened over the list";
+
+        run.Back();
+        run.RunFor(1s);
+        EXPECT_EQ(run.Screen.Shows("settingsList"), row != "CardBack" && row != "WeeklyBack");
+    }
+}
+
+TEST(Settings, RepeatingTheTutorialLiftsTheBanThoughTheWindowIsDestroyedAsItHides)
+{
+    SettingsRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    run.Open("settingRepeatTutorial");
+    run.RunFor(3s);
+    EXPECT_TRUE(run.Screen.ShowsText("Skip tutorial"));
+    EXPECT_FALSE(run.AreAdsBanned());
+}
+
+TEST(Settings, TheStatisticsShowWhatIsStoredUntilTheyAreCleared)
+{
+    SettingsRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    GamePersistence::IncrementAndSaveGameStatistics(StatisticsItem::Statistics_games_wins);
+    GamePersistence::SaveRoundScoreStatistics(1240);
+    run.Open("settingStatistics");
+    EXPECT_EQ(run.TextOf("Statistics_games_wins"), "1");
+    EXPECT_EQ(run.TextOf("Statistics_round_best"), "1240 pts");
+    run.Screen.SaveScreenshot("statistics");
+
+    run.Press("settingsSecondary");
+    EXPECT_EQ(run.TextOf("Statistics_games_wins"), "0");
+    EXPECT_EQ(run.TextOf("Statistics_round_best"), "0 pts");
+}
+
+TEST(Settings, InTheUnitedStatesThePrivacyPageTurnsPersonalisedAdsOff)
+{
+    SettingsRun run(R"({"base": "phone", "country": "US"})");
+    ASSERT_TRUE(run.LaunchIntoGame());
+    run.Open("settingPrivacy");
+    EXPECT_FALSE(run.Screen.Shows("consentFormButton"));
+    run.Screen.SaveScreenshot("privacy");
+
+    run.Press("targetedAds");
+    run.Press("system:Turn off");
+    run.RunFor(1s);
+    EXPECT_EQ(Prefs().GetInt("targeted_ads", -1), 0);
+}
+
+TEST(Settings, InGermanyThePrivacyPageLeadsToTheConsentForm)
+{
+    SettingsRun run(R"({"base": "phone", "country": "DE"})");
+    run.IsReturningPlayer = false;
+    run.LaunchWithoutTutorial();
+    run.RunFor(500ms);
+    run.Screen.Tap("consentPlay");
+    ASSERT_TRUE(run.RunUntil([&] { return run.Screen.Shows("system:Consent"); }));
+    run.Screen.Tap("system:Consent");
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    run.Open();
+    Tessel::LocalizationController::ChangeLanguage(Tessel::Language::German);
+    EXPECT_EQ(run.TextOf("settingRules"), "Regeln");
+    run.Press("settingRules");
+    ASSERT_TRUE(run.RunUntilShows("rulesPage"));
+    EXPECT_TRUE(run.Screen.ShowsText("Punkte"));
+    run.Screen.SaveScreenshot("rules-german");
+    run.Back();
+    run.Press("settingPrivacy");
+    EXPECT_TRUE(run.RunUntilShows("consentFormButton"));
+    EXPECT_FALSE(run.Screen.Shows("targetedAds"));
+    run.Back();
+    run.Screen.SaveScreenshot("settings-german");
+}
+
+TEST(Settings, RowKindsThatTheGameDoesNotUseSaveOnlyWhatThePlayerChanges)
+{
+    SettingsRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    const auto asking = std::make_shared<SettingsBooleanEntry>("Asking");
+    asking->shouldAskForUserConfirmation = true;
+    asking->questionFields = {"Hints", "Show hints while you play?", "", ""};
+    const auto slider = std::make_shared<SettingsIntegerEntry>("Speed");
+    std::tie(slider->minValue, slider->maxValue, slider->step) = std::tuple(10, 50, 10);
+    const auto list = std::make_shared<SettingsStringListEntry>("Order");
+    list->options = {"Rank", "Suit", "Value"};
+    const auto stepless = std::make_shared<SettingsIntegerEntry>("Stepless");
+    Prefs().SetInt(slider->PrefKey(), 900);
+    Prefs().SetInt(list->PrefKey(), 7);
+    EXPECT_EQ(slider->LoadValue(), 50);
+    EXPECT_EQ(list->LoadValue(), "Rank");
+
+    std::vector<std::string> saved;
+    auto& window = Scenes().Create<SettingsModal>("Window", SettingsEntries{asking, nullptr, slider, list, stepless});
+    SettingsModal::OnSettingInvoked().Subscribe(window,
+                                                [&](SettingsEntryAbstract* entry) { saved.push_back(entry->name); });
+    window.Show();
+
+    run.Press("settingAsking");
+    ASSERT_TRUE(run.RunUntilShows("btn Yes"));
+    run.Screen.SaveScreenshot("prompt");
+    const QPointF yes = Testing::Ui::AreaOf(*run.Screen.Find("btn Yes")).center();
+    run.Screen.Tap(yes);
+    Scenes().Find<ZtConfirmationPrompt>()->ConfirmationResultLocal(ConfirmationOption::Yes);
+    run.RunFor(500ms);
+    EXPECT_TRUE(asking->LoadValue());
+
+    run.Press("settingSpeedSlider");
+    run.Press("settingOrder");
+    run.Press("settingOrder2");
+    EXPECT_EQ(slider->LoadValue(), 30);
+    EXPECT_EQ(Prefs().GetInt(list->PrefKey()), 2);
+    EXPECT_THAT(saved, ElementsAre("Asking", "Speed", "Order"));
+}
+
+TEST(ModalWindows, OnlyTheNewestOfAStackDimsTheScreenAndTheBackKeyCancelsIt)
+{
+    SettingsRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    std::vector<ConfirmationOption> answers;
+    for (const char* title : {"Rules", "Close"})
+        ModalsController::RequestConfirmationPromptHandler(
+            title, title, {}, {ConfirmationOption::OK}, [&](ConfirmationOption answer) { answers.push_back(answer); },
+            ConfirmationOption::None);
+    run.RunFor(500ms);
+    const auto windows = AbstractShowable::ActiveWindows();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[0]->GetBlockerAlpha(), 0);
+    EXPECT_EQ(windows[1]->GetBlockerAlpha(), 1);
+
+    run.Back();
+    EXPECT_FALSE(windows[1]);
+    EXPECT_EQ(windows[0]->GetBlockerAlpha(), 1);
+    run.Press("btn OK");
+    EXPECT_THAT(answers, ElementsAre(ConfirmationOption::Cancel, ConfirmationOption::OK));
+}
+
+} // namespace
+} // namespace Canasta
