@@ -1,7 +1,7 @@
 #include "Tessel/Modules/Inventory/InventoryHooks.h"
 
 #include "Tessel/Modules/Inventory/InventoryExtension.h"
-#include "Tessel/persistence/DataCacheLite.h"
+#include "Tessel/persistence/DataCache.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>
@@ -24,7 +24,10 @@ class NotOwnedItemHook : public IInventoryHookHandler
 public:
     void SetHookConfig(const HookConfig& config) override
     {
-        _data = DataCacheLite::Deserialize<HookData>(config.Data).value_or(HookData());
+        // Unreadable parameters are logged and grant nothing, so that the rest of the section still applies.
+        std::optional<HookData> data;
+        std::exception_ptr failure;
+        _data = DataCache::TryDeserialize(config.Data, data, failure) ? *data : HookData();
     }
 
     void Apply(IInventory& inventory) override
