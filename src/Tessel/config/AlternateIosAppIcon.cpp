@@ -1,6 +1,5 @@
 #include "Tessel/config/AlternateIosAppIcon.h"
 
-#include "engine/io/Resources.h"
 #include "engine/stage/Texture.h"
 
 #include <fmt/format.h>
@@ -10,7 +9,7 @@ namespace Tessel
 
 bool AlternateIosAppIcon::IsValid(std::string& error) const
 {
-    const auto image = Engine::Texture::Decode(Engine::Resources::Load(Image).value_or(""));
+    const auto image = Engine::Texture::Load(Image);
     if (Name.empty())
         error = "Name is null or empty";
     else if (!image)

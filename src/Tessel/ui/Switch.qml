@@ -15,34 +15,15 @@ T.AbstractButton {
     // Setting `checked` would otherwise make the button toggle itself.
     onCheckableChanged: checkable = false
 
-    Rectangle {
+    SwitchTrack {
         anchors.centerIn: parent
-        width: 52
-        height: 30
-        radius: 15
+        position: control.checked ? 1 : 0
         color: control.checked ? Style.success : "#aaa48f"
 
-        Rectangle {
-            x: control.checked ? 25 : 3
-            y: 3
-            width: 24
-            height: 24
-            radius: 12
-            color: Style.ivory
-
-            Behavior on x {
-                NumberAnimation {
-                    duration: Style.quick
-                    easing.type: Easing.OutQuad
-                }
-            }
-
-            Icon {
-                anchors.centerIn: parent
-                visible: control.checked
-                name: "check"
-                color: Style.success
-                size: 14
+        Behavior on position {
+            NumberAnimation {
+                duration: Style.quick
+                easing.type: Easing.OutQuad
             }
         }
     }

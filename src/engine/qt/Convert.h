@@ -31,6 +31,12 @@ inline QUrl AssetUrl(const std::string& path)
     return path.empty() ? QUrl() : QUrl(ToQt("qrc:/assets/" + path));
 }
 
+/// A QML file of the app's views, by its name there.
+inline QUrl ViewUrl(std::string_view file)
+{
+    return QUrl(ToQt("qrc:/qml/" + std::string(file)));
+}
+
 /// From screen pixels, counted from the bottom, to QML's dp, counted from the top.
 inline QPointF ScreenToUi(Vec2 pixel)
 {

@@ -164,7 +164,7 @@ QQuickItem* DeviceWindow::Instantiate(const std::string& file, const QVariantMap
 {
     auto& component = _components[file];
     if (!component)
-        component = std::make_unique<QQmlComponent>(&_qml, QUrl(ToQt("qrc:/qml/" + file)));
+        component = std::make_unique<QQmlComponent>(&_qml, ViewUrl(file));
 
     auto* item =
         component->isReady() ? qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties)) : nullptr;

@@ -1,5 +1,7 @@
 #include "engine/stage/Texture.h"
 
+#include "engine/io/Resources.h"
+
 #include <QBuffer>
 #include <QImage>
 
@@ -26,6 +28,12 @@ std::shared_ptr<Texture> Texture::Decode(const Bytes& encoded)
             texture->SetPixel(x, y, {pixel.redF(), pixel.greenF(), pixel.blueF(), pixel.alphaF()});
         }
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath)
+{
+    const std::optional<Bytes> encoded = resourcePath.empty() ? std::nullopt : Resources::Load(resourcePath);
+    return encoded ? Decode(*encoded) : nullptr;
 }
 
 Bytes Texture::EncodePng() const

@@ -28,6 +28,8 @@ public:
 
     /// From PNG, JPEG or SVG; null when the bytes are none of them.
     static std::shared_ptr<Texture> Decode(const Bytes& encoded);
+    /// A picture of the app's resources; null when there is none at that path or it is no picture.
+    static std::shared_ptr<Texture> Load(const std::string& resourcePath);
     Bytes EncodePng() const;
 
     int GetWidth() const { return _width; }

@@ -39,7 +39,7 @@ public:
     bool IsInitialized() const override { return _strip.IsInitialized(); }
     Event<>& OnInitialize() override { return _strip.OnInitialize; }
     void Open(bool isIgnoreTimeScale) override { _strip.Open(isIgnoreTimeScale); }
-    QUrl GetViewSource() const override { return QString("qrc:/qml/") + Tessel::UiMoreGamesIconsPanel::ViewFile; }
+    QUrl GetViewSource() const override { return Engine::ViewUrl(Tessel::UiMoreGamesIconsPanel::ViewFile); }
     QObject& GetViewModel() override { return _strip; }
 
 private:

@@ -86,7 +86,7 @@ void AddAboutRows(SettingsEntries& entries)
     moreGames.useCustomViewTemplate = true;
     moreGames.customViewTemplate = RowTemplateOf<SettingsMoreGamesEntryGO>();
 
-    Add<SettingsShareWithFriendsEntry>(entries, "Share", "Settings_Share", "share").shareImage = "app-icon.svg";
+    Add<SettingsShareWithFriendsEntry>(entries, "Share", "Settings_Share", "share");
     auto& help = Add<SettingsActionEntry>(entries, "HelpCenter", "Settings_Help", "help");
     help.OnSettingInvoked = [](SettingsActionEntry*) { Tessel::ZenDeskManager::Instance().OpenHelpCenter(); };
     Add<SettingsContactUsEntry>(entries, "ContactUs", "Settings_Contact", "mail");

@@ -6,7 +6,6 @@
 #include "Tessel/localization/LocalizationController.h"
 #include "Tessel/services/DeserializedRemoteConfigExtensions.h"
 #include "engine/core/Random.h"
-#include "engine/io/Resources.h"
 
 namespace Tessel
 {
@@ -37,9 +36,7 @@ std::string PickOne(const std::vector<std::string>& texts)
 
 TextureRef ShareManager::ShareImage()
 {
-    const std::string& path = AppDeclinationManager::Required().ShareImage;
-    const std::optional<Engine::Bytes> picture = path.empty() ? std::nullopt : Engine::Resources::Load(path);
-    return picture ? Engine::Texture::Decode(*picture) : nullptr;
+    return Engine::Texture::Load(AppDeclinationManager::Required().ShareImage);
 }
 
 void ShareManager::Initialize(IRemoteConfig& remoteConfig)

@@ -9,7 +9,6 @@
 #include "Tessel/localization/LocalizationController.h"
 #include "engine/core/Random.h"
 #include "engine/io/PreferenceStore.h"
-#include "engine/io/Resources.h"
 #include "engine/qt/Convert.h"
 #include "qa/DebugMenuSystem.h"
 #include "table/sound/SoundManager.h"
@@ -25,9 +24,11 @@ using namespace Engine;
 using Tessel::CrossPromo;
 using Tessel::LocalizationController::Get;
 
+/// Without a picture of its own, the app's share image goes along.
 void ShareWithPicture(const std::string& path)
 {
-    Tessel::ShareManager::Instance().ShareWithCustomImage(Texture::Decode(Resources::Load(path).value_or(Bytes())));
+    using Tessel::ShareManager;
+    ShareManager::Instance().ShareWithCustomImage(path.empty() ? ShareManager::ShareImage() : Texture::Load(path));
 }
 
 } // namespace
