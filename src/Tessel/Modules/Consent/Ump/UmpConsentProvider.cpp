@@ -102,11 +102,17 @@ void UmpConsentProvider::ShowFormIfRequired()
     }
 }
 
+// A form that has just gone is given a whole time-out more, so that its answer is not overtaken on its way.
 Engine::Routine UmpConsentProvider::GiveUpOnSilentForm(FailureAction onFailure)
 {
-    do
+    bool wasOnScreen = false;
+    for (bool keepWaiting = true; keepWaiting;)
+    {
         co_await Engine::RealTime(Timeout);
-    while (ConsentBridge::Instance().IsFormOnScreen());
+        const bool isOnScreen = ConsentBridge::Instance().IsFormOnScreen();
+        keepWaiting = isOnScreen || wasOnScreen;
+        wasOnScreen = isOnScreen;
+    }
     onFailure("The consent form neither appeared nor answered in time.");
 }
 
