@@ -163,7 +163,8 @@ TEST_F(ConsentTest, APluginThatFailsOrIsSilentCountsAsOneAnswer)
     const std::tuple<const char*, Conduct, const char*> cases[] = {
         {"requestConsentInfoUpdate", Conduct::Hang, "[UMP] Consent request timeout."},
         {"requestConsentInfoUpdate", Conduct::Fail, "Failed to request consent info: "},
-        {"loadAndShowConsentFormIfRequired", Conduct::Fail, "Failed to show consent form: "}};
+        {"loadAndShowConsentFormIfRequired", Conduct::Fail, "Failed to show consent form: "},
+        {"loadAndShowConsentFormIfRequired", Conduct::Hang, "neither appeared nor answered in time"}};
 
     for (const auto& [method, conduct, line] : cases)
     {

@@ -45,6 +45,7 @@ TEST(ScreenManager, OnlyAScreenOver600DpTurnsToLandscape)
 TEST(ScreenManager, WatchesTheSafeAreaForFiveSeconds)
 {
     Testing::LaunchedRun run;
+    Log().SetEnabled(true);
     Scenes().Create<ScreenManager>("Screen");
     int rotations = 0;
     ScreenManager::OnRotationDetected().Subscribe(Runtime::Current(), [&] { ++rotations; });
@@ -54,6 +55,7 @@ TEST(ScreenManager, WatchesTheSafeAreaForFiveSeconds)
         Runtime::Current().GetDeviceFacts().screen.safeArea.height -= 40;
         run.Step(2);
         EXPECT_EQ(rotations, 1);
+        EXPECT_EQ(run.CountLogged("SCREEN CHANGE DETECTED"), 1);
         EXPECT_EQ(ScreenManager::Facts().topNotch, 40);
     }
 }

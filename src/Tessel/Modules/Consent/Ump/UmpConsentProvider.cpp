@@ -72,23 +72,48 @@ void UmpConsentProvider::RequestConsent()
         });
 }
 
-// No time-out guards this: the user may take as long over the form as they need.
+// The user may take as long over the form as they need. Only a plug-in that neither shows a form nor answers is given
+// up on, so that it cannot keep the game from loading.
 void UmpConsentProvider::ShowFormIfRequired()
 {
     const auto onFailure = [this](const std::string& error) {
         Debug::LogWarning("UmpConsentProvider Failed to show consent form: " + error);
         MarkConsentGiven();
     };
+    const Engine::RoutineHandle guard = Engine::StartRoutine(*this, GiveUpOnSilentForm(onFailure));
 
     try
     {
-        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired([this] { MarkConsentGiven(); }, onFailure);
+        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(
+            [this, guard] {
+                guard.Stop();
+                MarkConsentGiven();
+            },
+            [guard, onFailure](const std::string& error) {
+                guard.Stop();
+                onFailure(error);
+            });
     }
     catch (const std::exception& exception)
     {
+        guard.Stop();
         Debug::LogException(HandledException(exception, "Load and Show consent form native call failed."));
         MarkAnswered();
     }
+}
+
+// A form that has just gone is given a whole time-out more, so that its answer is not overtaken on its way.
+Engine::Routine UmpConsentProvider::GiveUpOnSilentForm(FailureAction onFailure)
+{
+    bool wasOnScreen = false;
+    for (bool keepWaiting = true; keepWaiting;)
+    {
+        co_await Engine::RealTime(Timeout);
+        const bool isOnScreen = ConsentBridge::Instance().IsFormOnScreen();
+        keepWaiting = isOnScreen || wasOnScreen;
+        wasOnScreen = isOnScreen;
+    }
+    onFailure("The consent form neither appeared nor answered in time.");
 }
 
 void UmpConsentProvider::MarkConsentGiven()

@@ -31,6 +31,8 @@ public:
 private:
     void RequestConsent();
     void ShowFormIfRequired();
+    /// Waits while the form is on screen, and a while after.
+    Engine::Routine GiveUpOnSilentForm(FailureAction onFailure);
     void MarkConsentGiven();
     void MarkAnswered();
 
