@@ -40,6 +40,17 @@ void CollectNamedPlaces(const QQuickItem& item, std::vector<QPointF>& places)
         CollectNamedPlaces(*child, places);
 }
 
+/// The buttons of an OS dialog, which the back key does not close either.
+std::vector<QPointF> ButtonsOfSystemDialog(const QQuickItem& item)
+{
+    std::vector<QPointF> buttons;
+    if (item.isVisible() && item.objectName().startsWith("system:"))
+        buttons.push_back(Ui::AreaOf(item).center());
+    for (const QQuickItem* child : item.childItems())
+        std::ranges::copy(ButtonsOfSystemDialog(*child), std::back_inserter(buttons));
+    return buttons;
+}
+
 bool HasHand()
 {
     return CardsController::Instance() && !PlayerRun::Hand().empty();
@@ -202,6 +213,12 @@ bool RoughRun::PlayOn()
 
 bool RoughRun::TapWayOut()
 {
+    if (const QQuickItem* dialog = Screen.Find("systemDialog"))
+        if (const std::vector<QPointF> buttons = ButtonsOfSystemDialog(*dialog); !buttons.empty())
+        {
+            Screen.Tap(buttons[Chance.Range(0, static_cast<int>(buttons.size()))]);
+            return true;
+        }
     const auto way = std::ranges::find_if(WaysOut, [this](const char* name) { return Screen.Shows(name); });
     if (way != std::end(WaysOut))
         Screen.Tap(*way);
