@@ -121,6 +121,55 @@ TEST(Debug, TheLogFollowsQaAccessButBreadcrumbsDoNot)
             "Handled Exception: Tessel.TesselInitializer Message: why InnerException: std.runtime_error: inner"));
 }
 
+struct Probe : Module<Probe>
+{
+};
+
+struct Internal : Module<Internal>
+{
+    bool UseInternalStatus() const override { return true; }
+};
+
+TEST(ModuleStatus, ReadinessAndColoursFollowTheStatus)
+{
+    struct Case
+    {
+        ModuleStatus status;
+        bool isReady;
+        bool isFinished;
+        std::string colored;
+    };
+    const Case cases[] = {
+        {ModuleStatus::WaitingInitialization, false, false, "<color=#FFFF62FF>WaitingInitialization</color>"},
+        {ModuleStatus::Initializing, false, false, "<color=#6CFFFDFF>Initializing</color>"},
+        {ModuleStatus::Ready, true, true, "<color=#61FF72FF>Ready</color>"},
+        {ModuleStatus::Error, false, true, "<color=#FF7862FF>Error</color>"},
+        {ModuleStatus::Warning, true, true, "<color=#FFFF62FF>Warning</color>"},
+        {ModuleStatus::Disabled, false, true, "Disabled"},
+    };
+    Testing::LaunchedRun run;
+    Probe& probe = Probe::CreateInstance();
+    for (const Case& each : cases)
+    {
+        probe.SetStatusFromOutside(each.status);
+        EXPECT_EQ(probe.IsReady(), each.isReady) << each.colored;
+        EXPECT_EQ(probe.InitializationFinished(), each.isFinished) << each.colored;
+        EXPECT_EQ(probe.CanStartInitializeProcess(), each.status == ModuleStatus::WaitingInitialization);
+        EXPECT_EQ(ModuleStatusHelper::ToStringColored(each.status), each.colored);
+        if (each.status == ModuleStatus::Ready)
+            EXPECT_NO_THROW(ModuleStatusHelper::AssertReadyStatus(probe));
+        else
+            EXPECT_THROW(ModuleStatusHelper::AssertReadyStatus(probe), ModuleNotInitializedException);
+    }
+
+    Internal& internal = Internal::CreateInstance();
+    EXPECT_THAT([&] { internal.SetStatusFromOutside(ModuleStatus::Ready); },
+                testing::ThrowsMessage<std::logic_error>(
+                    "Cannot do SetStatusFromOutside. Module Internal uses UseInternal Status"));
+    EXPECT_EQ(internal.GetStatus(), ModuleStatus::WaitingInitialization);
+    EXPECT_STREQ(HandledException(nullptr, nullptr, "").what(), "Handled Exception: null/static object");
+}
+
 struct InScene : SingletonComponent<InScene>
 {
     int awoken = 0;
