@@ -1,4 +1,6 @@
+#include "Tessel/config/AlternateIosAppIcon.h"
 #include "Tessel/config/AppDeclination.h"
+#include "Tessel/config/Version.h"
 #include "Tessel/diagnostics/Debug.h"
 #include "Tessel/installation/InstallationInfo.h"
 #include "Tessel/persistence/DataCache.h"
@@ -6,6 +8,8 @@
 #include "Tessel/startup/Module.h"
 #include "Tessel/startup/TesselInitializer.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/Resources.h"
+#include "engine/stage/Texture.h"
 #include "support/TestRun.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +93,35 @@ TEST(AppDeclination, TabletIdsReplaceOnlyWhatTheyGiveAndOnlyWithTheFlag)
     ids._shouldOverrideForTablets = true;
     EXPECT_EQ(ids.Resolved().Footer, "tablet");
     EXPECT_EQ(ids.Resolved().Mrec, "phone");
+}
+
+TEST(AppDeclination, AnswersOnlyForItsPlatformAndChecksAnIconsSize)
+{
+    Testing::LaunchedRun run;
+    const AdsData& ads = AppDeclinationManager::Required().Ads;
+    EXPECT_EQ(ads.Get(AdsMediationType::Max), &ads.Max);
+    EXPECT_EQ(ads.Get(AdsMediationType::None), nullptr);
+
+    Engine::Resources::Override("wide.png", Engine::Texture(4, 2).EncodePng());
+    std::string error;
+    const std::pair<AlternateIosAppIcon, std::string> icons[] = {
+        {{"", "wide.png"}, "Name is null or empty"},
+        {{"Gold", "missing.png"}, "Image is null"},
+        {{"Gold", "wide.png"}, "Wrong image size, current: 2x4,expected: 1024x1024"},
+    };
+    for (const auto& [icon, expected] : icons)
+    {
+        EXPECT_FALSE(icon.IsValid(error));
+        EXPECT_EQ(error, expected);
+    }
+
+    Engine::Resources::Override("tessel-version.txt", std::nullopt);
+    EXPECT_EQ(Version::Get(), "");
+    EXPECT_TRUE(run.Logged("Can't Read Tessel Version File"));
+
+    Engine::Runtime::Current().GetDeviceFacts().platform = Engine::RuntimePlatform::Other;
+    EXPECT_EQ(AppDeclinationManager::AppDeclination(), nullptr);
+    EXPECT_THROW(AppDeclinationManager::Required(), std::runtime_error);
 }
 
 TEST(Debug, TheLogFollowsQaAccessButBreadcrumbsDoNot)
