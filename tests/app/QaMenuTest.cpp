@@ -63,6 +63,17 @@ TEST_F(QaMenu, AListedTokenMakesATestDeviceAndSwitchesTheLogOn)
     EXPECT_TRUE(Logged("[DBG] IsDebugDevice: False, False, True"));
 }
 
+TEST_F(QaMenu, WithoutAccessNothingIsLoggedButBreadcrumbsStillReachTheCrashReports)
+{
+    Start([] { Engine::Prefs().SetInt("crumbs_enabled", 1); });
+    EXPECT_FALSE(Engine::Log().IsEnabled());
+    // Only the access rule's own verdict, which the set-up of the log waits for, comes before it.
+    EXPECT_THAT(LogLines(), testing::Each(testing::AnyOf(testing::HasSubstr("[DBG] IsDebugDevice: False, False, False"),
+                                                         testing::HasSubstr("LocalDevice Debug Status: False"))));
+    EXPECT_FALSE(Logged("InitializeModule "));
+    EXPECT_THAT(Calls("Crashlytics", "Log"), Contains(R"(["TesselInitializer InitializeRoutine"])"));
+}
+
 TEST_F(QaMenu, TheOptOutWinsOverADevelopmentBuildUntilTheHiddenTapsClearIt)
 {
     Build.isDevelopmentBuild = true;

@@ -77,6 +77,7 @@ TEST_F(DataCacheTest, OldDecimalTextsBecomeIntsOnce)
     run.Launch();
     EXPECT_EQ(Prefs().GetInt("consent3_terms"), 1);
     EXPECT_EQ(Prefs().GetString("targeted_ads"), "MQ==");
+    EXPECT_EQ(Prefs().GetInt("DataCacheIntLongMigration"), 1);
 
     Prefs().SetString("targeted_ads", "1");
     run.Launch();

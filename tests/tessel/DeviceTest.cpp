@@ -1,3 +1,4 @@
+#include "Tessel/Utilities/Layout/SmallComponents.h"
 #include "Tessel/Utilities/SafeArea/DeviceNotchUtility.h"
 #include "Tessel/Utilities/SafeArea/SafeAreaRectTransformResizer.h"
 #include "Tessel/Utilities/SafeArea/SafeAreaTool.h"
@@ -40,6 +41,12 @@ TEST(SafeArea, CutOutsAndResizersFollowTheScreen)
     LaunchedRun run(NotchedPhone);
     EXPECT_EQ(DeviceNotchUtility::TopNotchHeight(), 100);
     EXPECT_FALSE(DeviceNotchUtility::HasBottomNotch());
+
+    Engine::SceneObject& profiler = Engine::Scenes().CreatePersistentObject("Profiler");
+    auto& overlay = profiler.Add<RectTransform>();
+    profiler.Add<ProfilerOverlayPositioning>().rectToAdjust = &overlay;
+    run.Step();
+    EXPECT_FLOAT_EQ(overlay.GetAnchoredPosition().y, -101);
 
     const auto addCanvas = [] {
         Engine::SceneObject& canvas = Engine::Scenes().CreatePersistentObject("Canvas");

@@ -37,6 +37,12 @@ struct Events : testing::Test
         return CallViaReflection<std::string>(*queue, "LogOfDistractions");
     }
 
+    Engine::Routine Note(char name)
+    {
+        trace += name;
+        co_return;
+    }
+
     Engine::Routine NoteEveryFrame()
     {
         for (;; trace += '.')
@@ -149,6 +155,22 @@ TEST_F(Events, ProgressRoutinesEndAFrameAfterReachingOne)
     EXPECT_THAT(steps, ElementsAre(0, 1, 0));
 }
 
+TEST_F(Events, AWaitThatHasAlreadyBeenMetStillTakesAFrameAndWaitsAreShared)
+{
+    RoutineUtility::WaitUntil(
+        owner, [] { return true; }, [&] { trace += 'w'; });
+    const Engine::RoutineHandle handles[] = {{}, InvokeAlternatives::Invoke(owner, 0.1f, [&] { trace += 'x'; }), {}};
+    EXPECT_EQ(trace, "");
+    run.Step();
+    EXPECT_EQ(trace, "w");
+    RoutineUtility::StopRoutine(handles);
+    run.Step(20);
+    EXPECT_EQ(trace, "w");
+
+    EXPECT_EQ(&Yielders::Get(0.5f), &Yielders::Get(0.5f));
+    EXPECT_NE(&Yielders::Get(0.5f), &Yielders::Get(0.25f));
+}
+
 using DispatcherThreads = Events;
 
 TEST_F(DispatcherThreads, SixActionsRunInAFrameAndAFailureEndsThatFramesTurn)
@@ -170,6 +192,24 @@ TEST_F(DispatcherThreads, SixActionsRunInAFrameAndAFailureEndsThatFramesTurn)
         EXPECT_EQ(trace, expected);
     }
     EXPECT_THAT(run.TakeUncaught(), SizeIs(1));
+}
+
+TEST_F(DispatcherThreads, BeforeThePumpExistsAnActionRunsAtOnceAndARoutineWaitsForIt)
+{
+    run.Launch([this] {
+        Engine::Runtime::Current().AddLoadHook(Engine::LoadPhase::BeforeFirstScene, [this] {
+            IThreadManager& dispatcher = ThreadManager::Instance();
+            dispatcher.RunOnMainThread(Engine::Action([this] { trace += 'a'; }));
+            dispatcher.RunOnMainThread(Note('r'));
+            dispatcher.RunOnMainThread(Engine::Action());
+            dispatcher.RunOnMainThread(Engine::Routine());
+            trace += '|';
+        });
+    });
+    run.Step();
+    ThreadManager::Instance().RunOnMainThread(Note('s'));
+    trace += '|';
+    EXPECT_EQ(trace, "a|rs|");
 }
 
 TEST_F(DispatcherThreads, ARoutineIsStartedAndStoppedFromAnotherThread)

@@ -91,6 +91,49 @@ TEST_F(Initializer, AModuleThatFailsIsReportedAndBlocksNobody)
     EXPECT_THAT(CrashKeys(), Contains(R"(["ts-errors","FileCache: Error, Off: Disabled"])"));
 }
 
+TEST_F(Initializer, ASecondStartRetriesOnlyWhatIsNeitherReadyNorDisabled)
+{
+    int flakyCalls = 0;
+    Add("A");
+    modules.push_back({.Name = "Flaky", .Initialize = [&] {
+                           trace += 'F';
+                           if (++flakyCalls == 1)
+                               throw std::runtime_error("not yet");
+                       }});
+    modules.push_back({.Name = "Off", .Initialize = [this] {
+                           trace += 'O';
+                           throw DisableModuleException();
+                       }});
+    Start([] { Platform::DesktopDevice::Current().Script("FirebaseApp.CheckDependencies", Platform::Conduct::Late); });
+    TesselInitializer::Instance()->Initialize();
+    run.RunFor(Platform::DesktopDevice::LateDelay);
+
+    EXPECT_EQ(trace, "??AFO|F|");
+    EXPECT_EQ(run.CountLogged("InitializeModule A"), 1);
+    EXPECT_EQ(run.CountLogged("InitializeModule Flaky"), 2);
+    EXPECT_EQ(run.CountLogged("InitializeModule Off"), 1);
+    EXPECT_THAT(CrashKeys(), Contains(R"(["ts-errors","Flaky: Error, Off: Disabled"])"));
+    EXPECT_THAT(CrashKeys(), Contains(R"(["ts-errors","Off: Disabled"])"));
+}
+
+TEST_F(Initializer, AFailedFactoryIsReportedAgainWhenItsModuleCannotStartWithoutIt)
+{
+    modules.push_back({.Name = "Broken",
+                       .CreateInstance = []() -> IModuleStatus& { throw std::runtime_error("no instance"); },
+                       .Initialize =
+                           [this] {
+                               trace += 'b';
+                               throw std::runtime_error("needs its instance");
+                           }});
+    Add("A");
+    Start();
+
+    EXPECT_EQ(trace, "?bA|");
+    EXPECT_THAT(run.Calls("Crashlytics", "LogException"),
+                ElementsAre(HasSubstr("Broken initialization"), HasSubstr("Broken initialization")));
+    EXPECT_THAT(CrashKeys(), Contains(R"(["ts-errors","Broken: Error"])"));
+}
+
 TEST_F(Initializer, AMissingAppConfigurationStopsTheRegistration)
 {
     Add("A");

@@ -1,4 +1,6 @@
+#include "Tessel/config/AlternateIosAppIcon.h"
 #include "Tessel/config/AppDeclination.h"
+#include "Tessel/config/Version.h"
 #include "Tessel/diagnostics/Debug.h"
 #include "Tessel/installation/InstallationInfo.h"
 #include "Tessel/persistence/DataCache.h"
@@ -6,6 +8,8 @@
 #include "Tessel/startup/Module.h"
 #include "Tessel/startup/TesselInitializer.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/Resources.h"
+#include "engine/stage/Texture.h"
 #include "support/TestRun.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +95,35 @@ TEST(AppDeclination, TabletIdsReplaceOnlyWhatTheyGiveAndOnlyWithTheFlag)
     EXPECT_EQ(ids.Resolved().Mrec, "phone");
 }
 
+TEST(AppDeclination, AnswersOnlyForItsPlatformAndChecksAnIconsSize)
+{
+    Testing::LaunchedRun run;
+    const AdsData& ads = AppDeclinationManager::Required().Ads;
+    EXPECT_EQ(ads.Get(AdsMediationType::Max), &ads.Max);
+    EXPECT_EQ(ads.Get(AdsMediationType::None), nullptr);
+
+    Engine::Resources::Override("wide.png", Engine::Texture(4, 2).EncodePng());
+    std::string error;
+    const std::pair<AlternateIosAppIcon, std::string> icons[] = {
+        {{"", "wide.png"}, "Name is null or empty"},
+        {{"Gold", "missing.png"}, "Image is null"},
+        {{"Gold", "wide.png"}, "Wrong image size, current: 2x4,expected: 1024x1024"},
+    };
+    for (const auto& [icon, expected] : icons)
+    {
+        EXPECT_FALSE(icon.IsValid(error));
+        EXPECT_EQ(error, expected);
+    }
+
+    Engine::Resources::Override("tessel-version.txt", std::nullopt);
+    EXPECT_EQ(Version::Get(), "");
+    EXPECT_TRUE(run.Logged("Can't Read Tessel Version File"));
+
+    Engine::Runtime::Current().GetDeviceFacts().platform = Engine::RuntimePlatform::Other;
+    EXPECT_EQ(AppDeclinationManager::AppDeclination(), nullptr);
+    EXPECT_THROW(AppDeclinationManager::Required(), std::runtime_error);
+}
+
 TEST(Debug, TheLogFollowsQaAccessButBreadcrumbsDoNot)
 {
     struct NoAccess : IDebugMenuController
@@ -119,6 +152,55 @@ TEST(Debug, TheLogFollowsQaAccessButBreadcrumbsDoNot)
         ElementsAre(
             "[<b>Context</b>]: <color=#808080FF>text</color>",
             "Handled Exception: Tessel.TesselInitializer Message: why InnerException: std.runtime_error: inner"));
+}
+
+struct Probe : Module<Probe>
+{
+};
+
+struct Internal : Module<Internal>
+{
+    bool UseInternalStatus() const override { return true; }
+};
+
+TEST(ModuleStatus, ReadinessAndColoursFollowTheStatus)
+{
+    struct Case
+    {
+        ModuleStatus status;
+        bool isReady;
+        bool isFinished;
+        std::string colored;
+    };
+    const Case cases[] = {
+        {ModuleStatus::WaitingInitialization, false, false, "<color=#FFFF62FF>WaitingInitialization</color>"},
+        {ModuleStatus::Initializing, false, false, "<color=#6CFFFDFF>Initializing</color>"},
+        {ModuleStatus::Ready, true, true, "<color=#61FF72FF>Ready</color>"},
+        {ModuleStatus::Error, false, true, "<color=#FF7862FF>Error</color>"},
+        {ModuleStatus::Warning, true, true, "<color=#FFFF62FF>Warning</color>"},
+        {ModuleStatus::Disabled, false, true, "Disabled"},
+    };
+    Testing::LaunchedRun run;
+    Probe& probe = Probe::CreateInstance();
+    for (const Case& each : cases)
+    {
+        probe.SetStatusFromOutside(each.status);
+        EXPECT_EQ(probe.IsReady(), each.isReady) << each.colored;
+        EXPECT_EQ(probe.InitializationFinished(), each.isFinished) << each.colored;
+        EXPECT_EQ(probe.CanStartInitializeProcess(), each.status == ModuleStatus::WaitingInitialization);
+        EXPECT_EQ(ModuleStatusHelper::ToStringColored(each.status), each.colored);
+        if (each.status == ModuleStatus::Ready)
+            EXPECT_NO_THROW(ModuleStatusHelper::AssertReadyStatus(probe));
+        else
+            EXPECT_THROW(ModuleStatusHelper::AssertReadyStatus(probe), ModuleNotInitializedException);
+    }
+
+    Internal& internal = Internal::CreateInstance();
+    EXPECT_THAT([&] { internal.SetStatusFromOutside(ModuleStatus::Ready); },
+                testing::ThrowsMessage<std::logic_error>(
+                    "Cannot do SetStatusFromOutside. Module Internal uses UseInternal Status"));
+    EXPECT_EQ(internal.GetStatus(), ModuleStatus::WaitingInitialization);
+    EXPECT_STREQ(HandledException(nullptr, nullptr, "").what(), "Handled Exception: null/static object");
 }
 
 struct InScene : SingletonComponent<InScene>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tessel/Utilities/Layout/RectTransform.h"
+#include "Tessel/Utilities/SafeArea/DeviceNotchUtility.h"
 #include "engine/Runtime.h"
 #include "engine/stage/Input.h"
 
@@ -44,9 +45,9 @@ public:
 protected:
     void Start() override
     {
-        const float notch = Engine::Screen().Size().y - Engine::Screen().safeArea.Top();
-        if (notch > 0)
-            rectToAdjust->SetAnchoredPosition(rectToAdjust->GetAnchoredPosition() - Engine::Vec2{0, 1 + notch});
+        if (DeviceNotchUtility::HasTopNotch())
+            rectToAdjust->SetAnchoredPosition(rectToAdjust->GetAnchoredPosition() -
+                                              Engine::Vec2{0, 1 + DeviceNotchUtility::TopNotchHeight()});
     }
 };
 
