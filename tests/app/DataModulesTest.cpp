@@ -3,6 +3,7 @@
 #include "Tessel/persistence/DataCacheLite.h"
 #include "Tessel/startup/TesselInitializer.h"
 #include "app/ModuleTable.h"
+#include "qa/pages/MainPage.h"
 #include "support/BackEndRun.h"
 
 namespace
@@ -22,8 +23,16 @@ TEST(DataModules, StartWithoutAnyRemoteSection)
 
     std::vector<std::string> ready;
     for (const auto* module : initializer.AllModules())
+    {
         if (module->GetStatus() == ModuleStatus::Ready)
             ready.push_back(module->Name);
+        // The app's configuration asks for no platform cloud, which the QA menu notes beside the store.
+        if (module->Name == "DataCloud")
+        {
+            EXPECT_THAT(MainPage::GetModuleInfo(*module),
+                        testing::AllOf(testing::HasSubstr("Ready"), testing::HasSubstr(" NativeCloud Disabled")));
+        }
+    }
     EXPECT_THAT(ready, testing::IsSupersetOf({"FacebookManager", "DefaultFrameworks", "Analytics", "DataCloud",
                                               "Inventory", "Store", "CustomEventLib"}));
     EXPECT_THAT(run.Calls("Crashlytics", "Log"), testing::IsSupersetOf({R"(["FB init SUCCESS"])", R"(["Dtf init"])",
