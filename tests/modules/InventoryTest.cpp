@@ -6,6 +6,7 @@
 #include "Tessel/Modules/Inventory/InventoryExtension.h"
 #include "Tessel/Modules/Store/StoreModule.h"
 #include "Tessel/persistence/DataCacheLite.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "support/BackEndRun.h"
 
 namespace
@@ -67,6 +68,19 @@ TEST_F(InventoryTest, InitialItemsAreGrantedOnceAndSurviveADamagedProviderEntry)
     EXPECT_EQ(GetCoins(Bag()), 100);
     EXPECT_THAT(Engine::ToJsonText(JournalEntries()),
                 testing::HasSubstr("Can't parse data of the id tessel-inventory-data"));
+}
+
+TEST_F(InventoryTest, InitialItemsFromTheServerAreGrantedEvenAfterAFailedFirstFetch)
+{
+    SetSection("InventoryConfig", HundredCoins);
+    LaunchAndFetch([] { Platform::DesktopDevice::Current().Script("RemoteConfig.Fetch", Platform::Conduct::Fail); });
+    Cloud().Initialize();
+    StartInventory();
+    RunFor(1s);
+    EXPECT_EQ(GetCoins(Bag()), 0);
+
+    Relaunch();
+    EXPECT_EQ(GetCoins(Bag()), 100);
 }
 
 TEST_F(InventoryTest, ARunWithAnUnreadableCacheCannotOvertakeTheRealInventory)
