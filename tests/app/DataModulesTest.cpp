@@ -14,8 +14,6 @@ using namespace Tessel;
 TEST(DataModules, StartWithoutAnyRemoteSection)
 {
     Testing::BackEndRun run;
-    run.SetSection("InventoryConfig", "");
-    run.SetSection("StoreConfig", "");
     run.Launch();
     const TesselInitializer::Wiring wiring{Canasta::RegisterModules, [] { return true; }, [] {}};
     auto& initializer = Engine::Scenes().CreatePersistentObject("Start-up").Add<TesselInitializer>(wiring);
