@@ -62,6 +62,10 @@ TEST_F(InventoryTest, InitialItemsAreGrantedOnceAndSurviveADamagedProviderEntry)
                         R"({"InitialItemsAdded":true,"Items":[{"ItemId":"item_coin","Count":100}],"TempItems":[]})",
                         0));
         EXPECT_EQ(DataCacheLite::LoadString("local-cloud"), R"({"Ids":["tessel-inventory-data"]})");
+        const auto cache = DataCacheLite::LoadData<DataCloud::CachedData>(DataCloud::CacheSaveKey);
+        ASSERT_TRUE(cache);
+        EXPECT_THAT(cache->CloudContent, ElementsAre(testing::Field(&DataCloud::DataInfo::Id, Inventory::DataKey)));
+        EXPECT_THAT(cache->SendToCloudQueue, IsEmpty());
     }
     Engine::Prefs().SetString(Inventory::DataKey, "not Base64!");
     Relaunch();
