@@ -3,6 +3,7 @@
 #include "Tessel/persistence/DataCacheLite.h"
 #include "Tessel/startup/TesselInitializer.h"
 #include "app/ModuleTable.h"
+#include "qa/pages/MainPage.h"
 #include "support/BackEndRun.h"
 
 namespace
@@ -13,8 +14,6 @@ using namespace Tessel;
 TEST(DataModules, StartWithoutAnyRemoteSection)
 {
     Testing::BackEndRun run;
-    run.SetSection("InventoryConfig", "");
-    run.SetSection("StoreConfig", "");
     run.Launch();
     const TesselInitializer::Wiring wiring{Canasta::RegisterModules, [] { return true; }, [] {}};
     auto& initializer = Engine::Scenes().CreatePersistentObject("Start-up").Add<TesselInitializer>(wiring);
@@ -22,8 +21,16 @@ TEST(DataModules, StartWithoutAnyRemoteSection)
 
     std::vector<std::string> ready;
     for (const auto* module : initializer.AllModules())
+    {
         if (module->GetStatus() == ModuleStatus::Ready)
             ready.push_back(module->Name);
+        // The app's configuration asks for no platform cloud, which the QA menu notes beside the store.
+        if (module->Name == "DataCloud")
+        {
+            EXPECT_THAT(MainPage::GetModuleInfo(*module),
+                        testing::AllOf(testing::HasSubstr("Ready"), testing::HasSubstr(" NativeCloud Disabled")));
+        }
+    }
     EXPECT_THAT(ready, testing::IsSupersetOf({"FacebookManager", "DefaultFrameworks", "Analytics", "DataCloud",
                                               "Inventory", "Store", "CustomEventLib"}));
     EXPECT_THAT(run.Calls("Crashlytics", "Log"), testing::IsSupersetOf({R"(["FB init SUCCESS"])", R"(["Dtf init"])",

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Canasta
 {
 namespace
@@ -205,10 +207,14 @@ TEST(WholeApp, DamagedRemoteSectionsStillLeadToAGame)
         {"InventoryConfig", R"({"InitialItems": [{"ItemId": "gift", "Count": 2}],
             "Hooks": [{"ItemId": "gift", "Hook": "hook_first_not_exist", "Data": {"Items": [{"ItemId": "hat"}]}}]})"},
         {"StoreConfig", R"({"PriceLists": [{"PriceListId": "main", "Items": [{"ItemId": "hat", "Price": 100}]}]})"}};
+    // Some sections have no default, so the samples name them too.
+    std::set<std::string> keys(sections.at("_keys").begin(), sections.at("_keys").end());
+    for (const auto& [key, sample] : samples)
+        keys.insert(key);
     ForSeeds(3, [&](int seed) {
         RoughRun run(DeviceFor(seed), seed);
         std::string served;
-        for (const std::string key : sections.at("_keys"))
+        for (const std::string& key : keys)
         {
             const std::string text = Mutated(samples.contains(key) ? samples.at(key) : "{}", run.Chance);
             run.SetSection(key, text);

@@ -6,6 +6,7 @@
 #include "Tessel/Modules/Inventory/InventoryExtension.h"
 #include "Tessel/Modules/Store/StoreModule.h"
 #include "Tessel/persistence/DataCacheLite.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "support/BackEndRun.h"
 
 namespace
@@ -61,12 +62,29 @@ TEST_F(InventoryTest, InitialItemsAreGrantedOnceAndSurviveADamagedProviderEntry)
                         R"({"InitialItemsAdded":true,"Items":[{"ItemId":"item_coin","Count":100}],"TempItems":[]})",
                         0));
         EXPECT_EQ(DataCacheLite::LoadString("local-cloud"), R"({"Ids":["tessel-inventory-data"]})");
+        const auto cache = DataCacheLite::LoadData<DataCloud::CachedData>(DataCloud::CacheSaveKey);
+        ASSERT_TRUE(cache);
+        EXPECT_THAT(cache->CloudContent, ElementsAre(testing::Field(&DataCloud::DataInfo::Id, Inventory::DataKey)));
+        EXPECT_THAT(cache->SendToCloudQueue, IsEmpty());
     }
     Engine::Prefs().SetString(Inventory::DataKey, "not Base64!");
     Relaunch();
     EXPECT_EQ(GetCoins(Bag()), 100);
     EXPECT_THAT(Engine::ToJsonText(JournalEntries()),
                 testing::HasSubstr("Can't parse data of the id tessel-inventory-data"));
+}
+
+TEST_F(InventoryTest, InitialItemsFromTheServerAreGrantedEvenAfterAFailedFirstFetch)
+{
+    SetSection("InventoryConfig", HundredCoins);
+    LaunchAndFetch([] { Platform::DesktopDevice::Current().Script("RemoteConfig.Fetch", Platform::Conduct::Fail); });
+    Cloud().Initialize();
+    StartInventory();
+    RunFor(1s);
+    EXPECT_EQ(GetCoins(Bag()), 0);
+
+    Relaunch();
+    EXPECT_EQ(GetCoins(Bag()), 100);
 }
 
 TEST_F(InventoryTest, ARunWithAnUnreadableCacheCannotOvertakeTheRealInventory)

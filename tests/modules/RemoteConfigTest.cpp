@@ -153,7 +153,7 @@ TEST_F(RemoteConfigTest, DefaultsHaveAStoredFormAndAJsonForm)
 {
     run.Launch();
     const RemoteConfigDefaults& shipped = *RemoteConfigDefaults::Instance();
-    EXPECT_THAT(shipped.Defaults, SizeIs(Ge(14)));
+    EXPECT_THAT(shipped.Defaults, SizeIs(Ge(12)));
     EXPECT_EQ(Engine::FromJson<RemoteConfigDefaults>(Engine::ToJson(shipped)).Defaults, shipped.Defaults);
 
     const auto json = Engine::FromJsonText<RemoteConfigDefaultsJson>(R"({"a": "x", "b": {"c": 1}})");

@@ -105,6 +105,26 @@ TEST_F(AnalyticsTest, AParameterThatOneProviderRefusesStillReachesTheOther)
     EXPECT_THAT(FacebookEvents(), ElementsAre(R"(["odd",null,{"a":"conversion_failed","b":1}])"));
 }
 
+// The dashboards count these ids as they are, so Firebase's limit of 40 characters only earns a log line.
+TEST_F(AnalyticsTest, AdIdsOverFirebasesLimitAreLoggedAndStillSentWhole)
+{
+    LaunchStarted();
+    for (const auto& [type, id] : {std::pair(Ad::MediumRect, "zt_ads_medium_rect_impression_game_default"),
+                                   std::pair(Ad::Interstitial, "zt_ads_interstitial_impression_game_default")})
+    {
+        ForgetLogAndCalls();
+        SendAdAnalytics(type, AdEvent::Impression);
+        Step();
+        EXPECT_THAT(FirebaseEvents(), Contains(fmt::format(R"(["{}"])", id)));
+        EXPECT_THAT(FacebookEvents(), Contains(fmt::format(R"(["{}",null,{{}}])", id)));
+        EXPECT_TRUE(Logged(fmt::format("FirebaseProvider: {} will not be sent to Firebase. Name is too long", id)));
+    }
+    ForgetLogAndCalls();
+    SendAdAnalytics(Ad::Rewarded, AdEvent::Impression);
+    EXPECT_THAT(FirebaseEvents(), Contains(R"(["zt_ads_rewarded_impression_game_default"])"));
+    EXPECT_FALSE(Logged("Name is too long"));
+}
+
 TEST_F(AnalyticsTest, LaunchesAreCountedAndAVariantIsReportedOnce)
 {
     LaunchAndFetch();
@@ -138,6 +158,17 @@ TEST_F(AnalyticsTest, PlayTimeGoesOnFromAnOldFileAndCountsOnlyWithFocus)
     RunFor(6s);
     EXPECT_THAT(Properties(), ElementsAre(R"(["zt_played_minutes","60"])"));
     EXPECT_THAT(FirebaseEvents(), ElementsAre(R"(["zt_played_1_hours"])"));
+}
+
+TEST_F(AnalyticsTest, AFreshInstallReportsItsFirstMinuteOfPlay)
+{
+    LaunchStarted();
+    RunFor(59s);
+    EXPECT_THAT(Properties(), IsEmpty());
+    RunFor(6s);
+    EXPECT_THAT(Properties(), ElementsAre(R"(["zt_played_minutes","1"])"));
+    EXPECT_THAT(FirebaseEvents(), ElementsAre(R"(["zt_played_1_minutes"])"));
+    EXPECT_EQ(DataCache::LoadString("analytics_data"), R"({"FirstLaunch":false,"LaunchNumber":1,"PlayedSeconds":60})");
 }
 
 TEST_F(AnalyticsTest, APauseNamesWhatWasOnTheScreen)
