@@ -31,6 +31,17 @@ class RandomInput : public testing::TestWithParam<Table>
 {
 };
 
+// A random player needs dozens of rounds for the usual score. Every launch of the app plays to the same score.
+class ShortGame : public GameRun
+{
+protected:
+    void Install(Engine::Runtime& runtime) override
+    {
+        GameRun::Install(runtime);
+        Configs::Rules().pointsToWin = 3200;
+    }
+};
+
 bool HumanHasAWayOn()
 {
     const HumanController& human = GameRun::Human();
@@ -41,7 +52,7 @@ bool HumanHasAWayOn()
 TEST_P(RandomInput, NeverBreaksThePositionOrLeavesTheTurnWithoutAWayOn)
 {
     const auto [seed, players, pace, realComputers] = GetParam();
-    GameRun run;
+    ShortGame run;
     if (realComputers)
         run.Setup = {};
     run.Seed = seed;
@@ -52,8 +63,6 @@ TEST_P(RandomInput, NeverBreaksThePositionOrLeavesTheTurnWithoutAWayOn)
     RandomHuman human(seed);
     for (int action = 0; !run.Screens.GameBoard; ++action)
     {
-        // A random player needs dozens of rounds for the usual score.
-        Configs::Rules().pointsToWin = 3200;
         ASSERT_LT(action, 50'000) << "The game does not end";
         if (run.Screens.Question)
             std::exchange(run.Screens.Question, nullptr)(human.OneIn(2));

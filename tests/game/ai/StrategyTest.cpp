@@ -1,5 +1,8 @@
 #include "ComputerRun.h"
+#include "game/ai/strategies/iModeEasy.h"
 #include "game/ai/strategies/iModeHard.h"
+#include "game/ai/strategies/iModeMedium.h"
+#include "game/cards/MeldUtils.h"
 
 #include <gmock/gmock.h>
 
@@ -7,7 +10,9 @@ namespace
 {
 
 using namespace Canasta;
+using AI_Strategies::iModeEasy;
 using AI_Strategies::iModeHard;
+using AI_Strategies::iModeMedium;
 using Testing::ComputerRun;
 
 // The rival of a game of two, asked for its opinion while the human is to play.
@@ -133,6 +138,98 @@ TEST(HardStrategy, AsPartnerLeavesANaturalCanastaToTheHuman)
     EXPECT_FALSE(completes());
     ai.gamePhase = GamePhase::AboutToLose;
     EXPECT_TRUE(completes());
+}
+
+TEST(EasyAndMediumStrategies, ChooseTheirDiscards)
+{
+    struct Case
+    {
+        const char* why;
+        Difficulty level;
+        std::string hand;
+        std::vector<std::string> rivalMelds;
+        std::string discard;
+    };
+    using enum Difficulty;
+    const std::string threeNines = "9S|9S|9D";
+    for (const Case& c : std::vector<Case>{
+             {"Easy keeps its wild cards while it holds a natural", Easy, "Joker|2H|9H", {}, "9H"},
+             {"and gives up a Two before a Joker", Easy, "Joker|2H", {}, "2H"},
+             {"Medium throws a black three first", Medium, "KH|3S|2H", {}, "3S"},
+             {"a natural that is bad enough makes it freeze the pile", Medium, "9H|2H|Joker", {threeNines}, "2H"},
+             {"but not with a Joker", Medium, "9H|Joker", {threeNines}, "9H"},
+             {"a score of -20 is still good enough", Medium, "9H|9H|9S|9S|9D|2H", {}, "9H"}})
+    {
+        Opinion game(c.hand, {CanastaOfJacks}, c.rivalMelds);
+        iModeEasy easy;
+        iModeMedium medium;
+        AI_Strategies::iMode& strategy = c.level == Easy ? static_cast<AI_Strategies::iMode&>(easy) : medium;
+        EXPECT_EQ(strategy.DetermineDiscardCard(game.Top()).GetShortName(), c.discard) << c.why;
+    }
+}
+
+TEST(MediumStrategy, AddsToATableMeldOnlyWhatCompletesItsCanasta)
+{
+    for (const auto& [hand, played] : {std::pair("KC|KC|KH|KS|9H", 4), std::pair("KC|KC|KH|9H|8H", 0)})
+    {
+        Opinion game(hand, {"KD|KD|KS"}, {Queens});
+        const CardList kings = game.Top().MeldsOnHand[Rank::King].Cards;
+        iModeMedium().EvaluateIfCardsShouldBePlayedOnTableMelds(game.Top(), kings);
+        EXPECT_EQ(MeldUtils::GetClearedToPlayCount(kings), played) << hand;
+    }
+}
+
+TEST(HardStrategy, WantsToGoOutMoreAsTheRoundAndTheGameNearTheirEnds)
+{
+    using enum RoundPhase;
+    using enum GamePhase;
+    for (const auto& [round, game, drive] :
+         {std::tuple(Starting, DeathMatch, 1.0f), std::tuple(Early, DeathMatch, 1.0f),
+          std::tuple(Mid_OwnLead, Normal, 2.1f), std::tuple(Mid_RivalLead, StronglyBehind, 2.1f),
+          std::tuple(Late, AboutToWin, 4.3f), std::tuple(GoingOut, DeathMatch, 7.0f)})
+    {
+        Opinion position("KH|9H|8H", {}, {});
+        position.Top().roundPhase = round;
+        position.Top().gamePhase = game;
+        EXPECT_FLOAT_EQ(iModeHard::GetDriveToGoOut(position.Top()), drive);
+    }
+}
+
+// Without a canasta, a play that leaves a single card must make one of the table and the hand together.
+TEST(GoingOutChecks, LetTheLastCardsGoOnlyIntoACanasta)
+{
+    struct Case
+    {
+        std::string hand;
+        std::vector<std::string> own;
+        bool allowed;
+    };
+    for (const Case& c : std::vector<Case>{{"KC|KC", {"KH|KH|KS|KS|KD"}, true},
+                                           {"KC|9H", {"KH|KS|KD|KC|Joker|Joker"}, true},
+                                           {"KD|KC", {"KH|KS|KD|KC"}, false},
+                                           {"KC|KC|9H", {"KH|KS|KD"}, true},
+                                           {"KC|9H", {"KH|KS|KD", CanastaOfJacks}, true}})
+    {
+        Opinion game(c.hand, c.own, {Queens});
+        AIController& ai = game.Top();
+        const bool locked = ai.team->canastaLocked;
+        EXPECT_EQ(ai.CheckFinalAddTableLastMinute(Rank::King), c.allowed) << c.hand;
+        EXPECT_EQ(ai.team->canastaLocked, locked) << "Only a seventh card on the table lifts the lock";
+    }
+
+    {
+        Opinion combined("KC|KC", {"KH|KH|KS|KS|KD"}, {Queens});
+        ASSERT_TRUE(combined.Top().CheckFinalAddTableLastMinute(Rank::King));
+        EXPECT_EQ(MeldUtils::GetClearedToPlayCount(combined.Top().CardsInHand), 2) << "Both Kings are to go down";
+    }
+
+    // Eight cards, of which three are already going down.
+    for (const auto& [hand, allowed] :
+         {std::pair("9H|9S|9D|KH|KS|KD|5H|5S", true), std::pair("9H|9S|9D|9C|KH|KS|KD|5H", false)})
+    {
+        Opinion game(hand, {"QH|QS|QD"}, {Queens});
+        EXPECT_EQ(game.Top().CheckFinalPlayLastMinute(Rank::Nine, 3), allowed) << hand;
+    }
 }
 
 } // namespace

@@ -143,6 +143,13 @@ std::pair<int, bool> NextToAct()
     return {current, PlayerStateManager::CurrentGameState() == TurnState::BeforeDiscard};
 }
 
+// A computer's turn is saved whole, so while it waits for the table or for an answer the save still holds its start.
+bool IsComputerTurnUnderWay()
+{
+    const PlayerController* current = RoundController::Live().CurrentPlayerPlaying;
+    return current && !current->IsHuman() && PlayerStateManager::CurrentGameState() != TurnState::AfterDiscard;
+}
+
 } // namespace
 
 Faults FaultsOfModel()
@@ -163,7 +170,7 @@ Faults FaultsOfSave()
     const auto& players = RoundController::GetPlayers();
     if (!GameSetup::Current().SavesPositions || Presentation::Tutorial().IsRunning() ||
         RoundController::IsRoundOver() || !CardsController::DeckStillHasCards() ||
-        std::ranges::count(players, 0, &PlayerController::HandSize) > 0)
+        std::ranges::count(players, 0, &PlayerController::HandSize) > 0 || IsComputerTurnUnderWay())
         return {};
 
     Faults faults;
