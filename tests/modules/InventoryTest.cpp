@@ -87,6 +87,22 @@ TEST_F(InventoryTest, InitialItemsFromTheServerAreGrantedEvenAfterAFailedFirstFe
     EXPECT_EQ(GetCoins(Bag()), 100);
 }
 
+TEST_F(InventoryTest, ADamagedSectionIsLoggedAndTheInitialItemsWaitForAWholeOne)
+{
+    SetSection("InventoryConfig", R"({"InitialItems":[{"ItemId":"item_coin","Count":100},null]})");
+    Relaunch();
+    RunFor(1s);
+    EXPECT_EQ(GetCoins(Bag()), 0);
+    EXPECT_TRUE(Logged("lists an initial item that is null"));
+
+    SetSection("InventoryConfig", R"({"InitialItems":[{"ItemId":"item_coin","Count":100}],
+        "Capacities":[{"ItemId":"hat","Capacity":1},{"ItemId":"hat","Capacity":2}]})");
+    Relaunch();
+    RunFor(1s);
+    EXPECT_EQ(GetCoins(Bag()), 100);
+    EXPECT_TRUE(Logged("lists the item hat twice"));
+}
+
 TEST_F(InventoryTest, ARunWithAnUnreadableCacheCannotOvertakeTheRealInventory)
 {
     SetSection("InventoryConfig", HundredCoins);

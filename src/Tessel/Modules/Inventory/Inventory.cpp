@@ -50,11 +50,33 @@ Engine::Routine Inventory::ApplyConfigAsync()
     if (!config)
         co_return;
 
-    if (!std::exchange(_data.InitialItemsAdded, true))
-        AddItemConfigs(config->InitialItems);
-    SetHooks(config->Hooks);
-    SetCapacities(config->Capacities);
-    SaveAndNotify();
+    try
+    {
+        ApplyInitialItems(config->InitialItems);
+        SetHooks(config->Hooks);
+        SetCapacities(config->Capacities);
+        SaveAndNotify();
+    }
+    catch (const std::exception& exception)
+    {
+        // What came before the bad entry stays applied, and is saved with the next change.
+        Debug::LogException(HandledException(exception, typeid(*this), "InventoryConfig stopped at a bad entry."));
+    }
+}
+
+// A gap in the list is a damaged section. Granting only part of it would mark the gift as given for good, so the items
+// wait for a section that lists them whole.
+void Inventory::ApplyInitialItems(const std::vector<std::optional<ItemConfig>>& items)
+{
+    if (_data.InitialItemsAdded)
+        return;
+    if (!std::ranges::all_of(items, [](const std::optional<ItemConfig>& item) { return item.has_value(); }))
+    {
+        Debug::LogError("[INV] InventoryConfig lists an initial item that is null; none is granted yet.");
+        return;
+    }
+    _data.InitialItemsAdded = true;
+    AddItemConfigs(items);
 }
 
 void Inventory::SetHooks(const std::vector<HookConfig>& hooks)

@@ -87,6 +87,7 @@ private:
     bool ApplyHook(const std::string& itemId, Step step);
 
     Engine::Routine ApplyConfigAsync();
+    void ApplyInitialItems(const std::vector<std::optional<ItemConfig>>& items);
     void SetHooks(const std::vector<HookConfig>& hooks);
     void SetCapacities(const std::vector<ItemCapacityConfig>& capacities);
 
