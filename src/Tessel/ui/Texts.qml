@@ -13,6 +13,11 @@ QtObject {
         return textService.format(key, fallback, parameters, textService.revision);
     }
 
+    // For a text shown in capitals: Greek drops its accents there, while its diaeresis stays.
+    function forCapitals(text) {
+        return text.normalize("NFD").replace(/([\u0370-\u03ff]\u0308?)\u0301/g, "$1").normalize("NFC");
+    }
+
     // From the framework's rich text to the markup of Text.StyledText.
     function styled(richText) {
         return textService.styled(richText);
