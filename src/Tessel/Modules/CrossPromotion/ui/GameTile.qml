@@ -45,6 +45,9 @@ T.AbstractButton {
         y: tile.height - height
         width: tile.width
         height: tile.nameHeight
+        // So that the names of tiles side by side never run into each other.
+        leftPadding: Style.gapTiny
+        rightPadding: Style.gapTiny
         text: tile.text
         font.pixelSize: Math.round(tile.maxFontSize)
         font.weight: Font.Medium
