@@ -47,11 +47,7 @@ PanelDialog {
             }
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 6
-            radius: parent.radius - 6
-            color: "transparent"
+        CardRule {
             border.color: Style.feltLine
         }
 

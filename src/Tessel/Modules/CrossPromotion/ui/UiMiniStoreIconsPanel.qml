@@ -38,13 +38,7 @@ Item {
             anchors.fill: parent
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 6
-            radius: card.radius - 6
-            color: "transparent"
-            border.color: Style.hairline
-        }
+        CardRule {}
 
         Label {
             id: title
