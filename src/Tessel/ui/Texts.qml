@@ -13,9 +13,9 @@ QtObject {
         return textService.format(key, fallback, parameters, textService.revision);
     }
 
-    // For a text shown in capitals: Greek drops its accents there, while its diaeresis stays.
+    // For a text in Font.AllUppercase, which would otherwise capitalize it as English does.
     function forCapitals(text) {
-        return text.normalize("NFD").replace(/([\u0370-\u03ff]\u0308?)\u0301/g, "$1").normalize("NFC");
+        return textService.forCapitals(text, textService.revision);
     }
 
     // From the framework's rich text to the markup of Text.StyledText.
