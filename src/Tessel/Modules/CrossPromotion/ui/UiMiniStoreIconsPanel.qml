@@ -130,7 +130,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        // A tap here reaches the blocker.
+        // A tap here reaches the blocker. Its plate keeps it legible where it lies over the cards.
         Label {
             objectName: "miniStoreTapToClose"
             y: card.height
@@ -140,6 +140,15 @@ Item {
             key: "MoreGames_TapToClose"
             color: Style.textOnFelt
             horizontalAlignment: Text.AlignHCenter
+
+            Rectangle {
+                z: -1
+                anchors.centerIn: parent
+                width: parent.contentWidth + 2 * Style.gap
+                height: parent.contentHeight + Style.gapSmall
+                radius: height / 2
+                color: Style.feltPlate
+            }
         }
     }
 }
