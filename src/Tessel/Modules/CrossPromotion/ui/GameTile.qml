@@ -42,12 +42,11 @@ T.AbstractButton {
     }
 
     Label {
+        // Narrower than the tile, so that the names of tiles side by side never run into each other.
+        x: Style.gapTiny
         y: tile.height - height
-        width: tile.width
+        width: tile.width - 2 * x
         height: tile.nameHeight
-        // So that the names of tiles side by side never run into each other.
-        leftPadding: Style.gapTiny
-        rightPadding: Style.gapTiny
         text: tile.text
         font.pixelSize: Math.round(tile.maxFontSize)
         font.weight: Font.Medium
