@@ -48,6 +48,7 @@ PanelDialog {
         }
 
         CardRule {
+            cardRadius: Style.radius
             border.color: Style.feltLine
         }
 
