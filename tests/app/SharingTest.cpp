@@ -61,7 +61,7 @@ TEST(Sharing, GoesToTheFirstInstalledAppOfTheCountryOrElseToTheSheet)
         {"US", {"com.whatsapp"}, "{}", "com.whatsapp", "", "", "Image.png"},
         {"BR", BothApps, "{}", "com.whatsapp", "", "", "Image.png"},
         {"US", BothApps, R"({"SharingAppPriorityUS": ["Facebook", "7", "1"]})", "com.whatsapp", "", "", "Image.png"},
-        {"US", {}, "{}", "", "Share Via", "Canasta", "Image.png"},
+        {"US", {}, "{}", "", "Share via", "Canasta", "Image.png"},
         {"US", {}, R"({"SharingPopupTitle": "app_name", "SharingSubject": "Hi"})", "", "Canasta", "Hi", "Image.png"},
     };
     for (const auto& test : cases)
@@ -90,7 +90,7 @@ TEST(Sharing, ACancelledShareMovesOnWithoutTheCustomTextsAndASuccessEndsIt)
     run.Answer("Cancel");
     EXPECT_THAT(run.LastShare(), ElementsAre("com.whatsapp", "", "", message, "Image.png"));
     run.Answer("Cancel");
-    EXPECT_THAT(run.LastShare(), ElementsAre("", "Share Via", "Canasta", message, "Image.png"));
+    EXPECT_THAT(run.LastShare(), ElementsAre("", "Share via", "Canasta", message, "Image.png"));
     run.Answer("Cancel");
     EXPECT_EQ(started, 1);
 

@@ -48,14 +48,7 @@ Item {
                 anchors.fill: parent
             }
 
-            // The inner rule of a playing card.
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 6
-                radius: card.radius - 6
-                color: "transparent"
-                border.color: Style.hairline
-            }
+            CardRule {}
 
             Label {
                 id: heading

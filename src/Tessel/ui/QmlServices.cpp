@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 namespace Tessel
@@ -74,6 +75,22 @@ QString TextService::format(const QString& key, const QString& fallback, const Q
     for (const QString& parameter : parameters)
         texts.push_back(parameter.toStdString());
     return ToQt(LocalizationController::Get(key.toStdString(), fallback.toStdString(), texts));
+}
+
+// Font.AllUppercase knows no language: a Turkish i keeps its dot in capitals, and Greek drops its accents there.
+QString TextService::forCapitals(const QString& text, int) const
+{
+    switch (LocalizationController::CurrentLanguage())
+    {
+    case Language::Turkish: return QString(text).replace(u'i', u'\u0130');
+    case Language::Greek: {
+        static const QRegularExpression tonos(QStringLiteral("(\\p{Greek}\\x{0308}?)\\x{0301}"));
+        return text.normalized(QString::NormalizationForm_D)
+            .replace(tonos, QStringLiteral("\\1"))
+            .normalized(QString::NormalizationForm_C);
+    }
+    default: return text;
+    }
 }
 
 QString TextService::styled(const QString& richText) const

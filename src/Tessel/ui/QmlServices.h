@@ -24,6 +24,7 @@ public:
     Q_INVOKABLE QString format(const QString& key, const QString& fallback, const QStringList& parameters,
                                int revision) const;
     Q_INVOKABLE QString styled(const QString& richText) const;
+    Q_INVOKABLE QString forCapitals(const QString& text, int revision) const;
 
 Q_SIGNALS:
     void LanguageChanged();

@@ -13,6 +13,11 @@ QtObject {
         return textService.format(key, fallback, parameters, textService.revision);
     }
 
+    // For a text in Font.AllUppercase, which would otherwise capitalize it as English does.
+    function forCapitals(text) {
+        return textService.forCapitals(text, textService.revision);
+    }
+
     // From the framework's rich text to the markup of Text.StyledText.
     function styled(richText) {
         return textService.styled(richText);

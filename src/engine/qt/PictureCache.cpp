@@ -22,8 +22,9 @@ std::string KeyOf(const Sprite& sprite)
 
 std::string KeyOf(const Label& label)
 {
-    return fmt::format("{}|{} {} {} {} {} {} {}", label.text, label.box.x, label.box.y, label.fontSize,
-                       label.fontWeight, ToQt(label.color).rgba(), ToQt(label.background).rgba(), label.cornerRadius);
+    return fmt::format("{}|{} {} {} {} {} {} {} {}", label.text, label.box.x, label.box.y, label.fontSize,
+                       label.fontWeight, ToQt(label.color).rgba(), ToQt(label.background).rgba(), label.cornerRadius,
+                       label.hugsText);
 }
 
 std::string KeyOf(const Plate& plate)
@@ -69,20 +70,25 @@ void Paint(QPainter& painter, const QRectF& area, const Sprite& sprite)
 
 void Paint(QPainter& painter, const QRectF& area, const Label& label)
 {
-    const double pixelsPerUnit = area.height() / label.box.y;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQt(label.background));
-    painter.drawRoundedRect(area, label.cornerRadius * pixelsPerUnit, label.cornerRadius * pixelsPerUnit);
-
     constexpr double LargestShareOfWidth = 0.92;
+    const double pixelsPerUnit = area.height() / label.box.y;
     const QString text = ToQt(label.text);
     const double wantedSize = std::max(label.fontSize * pixelsPerUnit, 1.0);
     QFont font;
     font.setWeight(static_cast<QFont::Weight>(label.fontWeight));
     font.setPixelSize(qRound(wantedSize));
-    const double fit = area.width() * LargestShareOfWidth / std::max(QFontMetricsF(font).horizontalAdvance(text), 1.0);
+    const double advance = std::max(QFontMetricsF(font).horizontalAdvance(text), 1.0);
+    const double fit = area.width() * LargestShareOfWidth / advance;
     if (fit < 1)
         font.setPixelSize(std::max(static_cast<int>(wantedSize * fit), 1));
+
+    QRectF plate = area;
+    if (label.hugsText && fit > 1)
+        plate.setWidth(std::max(area.width() / fit, area.height()));
+    plate.moveCenter(area.center());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQt(label.background));
+    painter.drawRoundedRect(plate, label.cornerRadius * pixelsPerUnit, label.cornerRadius * pixelsPerUnit);
 
     painter.setFont(font);
     painter.setPen(ToQt(label.color));

@@ -21,6 +21,8 @@ struct Label
     /// Fills the box, with rounded corners.
     Color background{0, 0, 0, 0};
     float cornerRadius = 0;
+    /// The background narrows to the text, so that a short text does not sit in a long pill.
+    bool hugsText = false;
 
     bool operator==(const Label&) const = default;
     bool IsEmpty() const { return text.empty() && background.a == 0; }

@@ -101,7 +101,7 @@ Item {
 
                         Label {
                             width: parent.width
-                            text: frame.caption
+                            text: Texts.forCapitals(frame.caption)
                             color: Style.mutedOnFelt
                             font.pixelSize: Style.captionSize
                             font.weight: Font.DemiBold

@@ -58,7 +58,8 @@ class GameScoreBoardPanel final : public ScoreBoardPanel, public IGameScoreBoard
     Q_PROPERTY(QObject* stripModel READ GetStripModel CONSTANT)
 
 public:
-    static constexpr int heightOfViewPerEntry = 50;
+    /// Low enough that the whole board, with the strip of other games, fits a tablet's height unshrunk.
+    static constexpr int heightOfViewPerEntry = 46;
     static constexpr int entriesThatFitInOneView = 4;
 
     GameScoreBoardPanel() : ScoreBoardPanel("screens/boards/GameScoreBoardPanel.qml") {}

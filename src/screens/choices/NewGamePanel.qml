@@ -28,6 +28,8 @@ Item {
 
         Shadow {}
 
+        CardRule {}
+
         Label {
             id: title
 

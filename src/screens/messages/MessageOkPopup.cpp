@@ -9,6 +9,7 @@
 #include "game/round/RoundController.h"
 #include "screens/messages/MessageTexts.h"
 #include "table/board/BoardViewDeviceFitter.h"
+#include "table/effects/Nameplate.h"
 #include "table/screen/ScreenManager.h"
 #include "table/sound/SoundManager.h"
 
@@ -27,6 +28,8 @@ constexpr float TabletFontSize = 20;
 constexpr float PhoneFontShrinking = 0.76f;
 /// In pixels. It leaves room for the arrows over the piles.
 constexpr float PhoneTutorialRise = 200;
+/// In dp, between the message and whatever it must not cover.
+constexpr double Gap = 8;
 
 QPointF WorldToUi(Vec2 point, float risePixels = 0)
 {
@@ -132,8 +135,14 @@ void MessageOkPopup::SetWorldPositionBasedOnBoard()
     const bool teaching = tutorial.IsRunning() && !tutorial.IsAt(TutorialState::opening);
     const float rise = teaching ? (tablet ? 0 : PhoneTutorialRise) - ScreenManager::Facts().topNotch : 0;
 
+    const TablePlan& plan = board->GetPlan();
     _centre = WorldToUi(board->GetMeldPointPivotPosition(), rise);
-    _tableTop = static_cast<float>(WorldToUi({0, board->GetPlan().topBar.y}).y());
+    _tableTop = static_cast<float>(WorldToUi({0, plan.topBar.y}).y());
+    _room = ScreenToUi(Screen().safeArea).adjusted(Gap, 0, -Gap, 0);
+    if (tablet && teaching)
+        _room = {WorldToUi({plan.meldsThem.x, plan.meldsThem.Top()}),
+                 WorldToUi({plan.meldsThem.Right(), plan.meldsThem.y})};
+    _room.setTop(tablet ? _tableTop + Gap : WorldToUi(plan.topHand.nameplate).y() + Nameplate::SizeInDp.y / 2 + Gap);
     _width = tablet ? PhoneWidth * TabletWidening : PhoneWidth;
     _fontSize = static_cast<int>(std::ceil(tablet ? TabletFontSize : TabletFontSize * PhoneFontShrinking));
     Q_EMIT MessageChanged();

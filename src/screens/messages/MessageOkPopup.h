@@ -15,6 +15,9 @@ class MessageOkPopup final : public BasePanel, public ITutorialMessage
     Q_PROPERTY(bool isBlocking READ IsBlocking CONSTANT)
     Q_PROPERTY(QPointF centre MEMBER _centre NOTIFY MessageChanged)
     Q_PROPERTY(float tableTop MEMBER _tableTop NOTIFY MessageChanged)
+    /// Where the message may lie: on a phone under the row of the computers' hands, and on a tablet over the rivals'
+    /// melds while it teaches.
+    Q_PROPERTY(QRectF room MEMBER _room NOTIFY MessageChanged)
     Q_PROPERTY(float width MEMBER _width NOTIFY MessageChanged)
     Q_PROPERTY(int fontSize MEMBER _fontSize NOTIFY MessageChanged)
 
@@ -59,6 +62,7 @@ private:
     bool _positionAlreadySet = false;
     QPointF _centre;
     float _tableTop = 0;
+    QRectF _room;
     float _width = 0;
     int _fontSize = 1;
 };

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessel.ui
-import engine.qt
 
 Item {
     id: root
@@ -31,9 +30,9 @@ Item {
         id: card
 
         objectName: root.panel.isRule ? "ruleMessage" : "tutorialMessage"
-        x: Math.round(Math.min(root.panel.centre.x - width / 2, Display.safeArea.right - width - Style.gapSmall))
-        y: Math.round(Math.max(root.panel.tableTop + Style.gapSmall, root.panel.centre.y - height / 2))
-        width: Math.min(root.panel.width, Display.safeArea.width - Style.gap)
+        x: Math.round(Math.min(Math.max(root.panel.room.left, root.panel.centre.x - width / 2), root.panel.room.right - width))
+        y: Math.round(Math.max(root.panel.room.top, root.panel.centre.y - height / 2))
+        width: Math.min(root.panel.width, root.panel.room.width)
         height: content.implicitHeight + 2 * content.y
         scale: root.panel.scale
         radius: Style.radius + 4

@@ -69,7 +69,8 @@ private:
     std::unique_ptr<SettingsEntryGO> CreateEntry(SettingsEntryAbstract& entry);
     template <class Row, class T>
     std::unique_ptr<SettingsEntryGO> CreateValueRow(SettingsValueEntryAbstract<T>& entry);
-    void TakeControlOfTopBar(bool secondary);
+    /// A title of std::nullopt leaves the page's own.
+    void TakeControlOfTopBar(bool secondary, const SettingsTopBar::Key& title);
     void ChooseLayout();
 
     SettingsEntries _entries;

@@ -47,11 +47,8 @@ PanelDialog {
             }
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 6
-            radius: parent.radius - 6
-            color: "transparent"
+        CardRule {
+            cardRadius: Style.radius
             border.color: Style.feltLine
         }
 

@@ -35,6 +35,7 @@ void Nameplate::SetPlaying(bool playing)
 void Nameplate::Redraw()
 {
     Engine::Label label = Furniture::Pill(_size, fmt::format(" {} · {} ", _name, _count));
+    label.hugsText = true;
     if (_playing)
     {
         label.color = TableStyle::Ink;

@@ -5,11 +5,12 @@
 namespace Canasta
 {
 
-/// Who sits at a seat and how many cards they hold. It turns golden for their turn.
+/// Who sits at a seat and how many cards they hold. It turns golden for their turn, and is as long as its text, up to
+/// its size.
 class Nameplate final : public Engine::Component
 {
 public:
-    static constexpr Engine::Vec2 SizeInDp{88, 20};
+    static constexpr Engine::Vec2 SizeInDp{104, 20};
 
     explicit Nameplate(Engine::Renderer& renderer) : _renderer(renderer) {}
 

@@ -59,7 +59,8 @@ TeamMeldView::TeamMeldView(SceneObject& object, TeamId team)
     const Color accent = us ? Gold : Ivory;
     const Plate zone{{}, CornerRadius, Shade.WithAlpha(0.15f), accent.WithAlpha(us ? 0.5f : 0.2f), 0.014f};
     const Label header{.fontSize = 0.2f, .color = accent, .background = Ink, .cornerRadius = CornerRadius};
-    const Label watermark{.box{3, 0.7f}, .fontSize = 0.42f, .fontWeight = 800, .color = Ivory.WithAlpha(0.2f)};
+    // Faint, yet at the 3:1 that large text needs on the felt.
+    const Label watermark{.box{3, 0.7f}, .fontSize = 0.42f, .fontWeight = 800, .color = Ivory.WithAlpha(0.45f)};
     Label points = Furniture::Pill(PointsSize, "0");
     points.color = accent;
 
@@ -201,7 +202,9 @@ void TeamMeldView::AdjustMeldPositions()
             ScaleTo(object, scale, seconds);
         }
     }
-    _watermark->SetEnabled(!ScreenManager::IsTabletLandscape() && _meldSlotActives.size() == 1);
+    // The tutorial's messages lie over the rivals' side, where half a title would peek out below them.
+    const bool underMessages = !IsTeamUs() && Presentation::Tutorial().IsRunning();
+    _watermark->SetEnabled(!ScreenManager::IsTabletLandscape() && _meldSlotActives.size() == 1 && !underMessages);
     if (Presentation::Tutorial().IsAt(TutorialState::first_selectJoker))
         HighlightFirstMeldSoon();
 }

@@ -26,9 +26,10 @@ std::string FileNameOf(const ShareRequest& request)
     return request.File ? request.File->Name : "";
 }
 
+// A picture is shown, not named.
 std::string PreviewOf(const ShareRequest& request)
 {
-    std::vector<std::string> paragraphs{request.Subject, request.Text, FileNameOf(request)};
+    std::vector<std::string> paragraphs{request.Subject, request.Text};
     std::erase(paragraphs, "");
     return Engine::Join(paragraphs, "\n\n");
 }
@@ -48,6 +49,7 @@ void ShowSheet(const ShareRequest& request)
     SystemUi::Show({.Style = SystemDialog::Shape::Sheet,
                     .Title = request.Title.empty() ? request.Target : request.Title,
                     .Message = PreviewOf(request),
+                    .Picture = FileNameOf(request).ends_with(".png") ? request.File->Content : "",
                     .Buttons = {texts.copy, texts.cancel},
                     .IsCancellable = true,
                     .OnAnswer = onAnswer});

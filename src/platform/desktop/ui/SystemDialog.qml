@@ -74,6 +74,16 @@ Item {
                 font.pixelSize: 22
             }
 
+            Image {
+                Layout.preferredWidth: 96
+                Layout.preferredHeight: 96
+                visible: source != ""
+                source: root.dialog.picture
+                sourceSize.width: 192
+                sourceSize.height: 192
+                fillMode: Image.PreserveAspectFit
+            }
+
             Flickable {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(contentHeight, root.height / 2)

@@ -70,6 +70,9 @@ QVariantMap SystemUi::DialogModel() const
     return {{"isSheet", dialog.Style == SystemDialog::Shape::Sheet},
             {"title", ToQt(dialog.Title)},
             {"message", ToQt(dialog.Message)},
+            {"picture", dialog.Picture.empty()
+                            ? QString()
+                            : "data:image/png;base64," + QByteArray::fromStdString(dialog.Picture).toBase64()},
             {"buttons", buttons},
             {"asksForText", dialog.Hint.has_value()},
             {"hint", ToQt(dialog.Hint.value_or(""))},

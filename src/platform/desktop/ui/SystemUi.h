@@ -37,6 +37,8 @@ struct SystemDialog
     Shape Style = Shape::Alert;
     std::string Title;
     std::string Message;
+    /// The bytes of a PNG shown above the message, as a share sheet shows the picture that it shares.
+    std::string Picture;
     /// The main one first. Each has the objectName "system:" followed by its label.
     std::vector<std::string> Buttons;
     /// With a hint there is a text field.

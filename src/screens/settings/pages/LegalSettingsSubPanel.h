@@ -27,6 +27,7 @@ public:
 
 protected:
     void Setup() override;
+    SettingsTopBar::Key TitleKey() const override { return "Settings_Privacy"; }
 
 private:
     ZtToggleSwitch _toggle;

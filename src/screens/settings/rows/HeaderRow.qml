@@ -5,7 +5,7 @@ Label {
     required property var entry
 
     objectName: entry.objectName
-    text: entry.title
+    text: Texts.forCapitals(entry.title)
     color: entry.color
     font.pixelSize: Style.captionSize
     font.weight: Font.Bold

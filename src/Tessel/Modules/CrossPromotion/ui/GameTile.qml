@@ -42,8 +42,10 @@ T.AbstractButton {
     }
 
     Label {
+        // Narrower than the tile, so that the names of tiles side by side never run into each other.
+        x: Style.gapTiny
         y: tile.height - height
-        width: tile.width
+        width: tile.width - 2 * x
         height: tile.nameHeight
         text: tile.text
         font.pixelSize: Math.round(tile.maxFontSize)

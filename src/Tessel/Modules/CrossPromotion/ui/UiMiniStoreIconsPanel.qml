@@ -38,13 +38,7 @@ Item {
             anchors.fill: parent
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 6
-            radius: card.radius - 6
-            color: "transparent"
-            border.color: Style.hairline
-        }
+        CardRule {}
 
         Label {
             id: title
@@ -136,7 +130,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        // A tap here reaches the blocker.
+        // A tap here reaches the blocker. Its plate keeps it legible where it lies over the cards.
         Label {
             objectName: "miniStoreTapToClose"
             y: card.height
@@ -146,6 +140,15 @@ Item {
             key: "MoreGames_TapToClose"
             color: Style.textOnFelt
             horizontalAlignment: Text.AlignHCenter
+
+            Rectangle {
+                z: -1
+                anchors.centerIn: parent
+                width: parent.contentWidth + 2 * Style.gap
+                height: parent.contentHeight + Style.gapSmall
+                radius: height / 2
+                color: Style.feltPlate
+            }
         }
     }
 }
