@@ -30,25 +30,17 @@ QQuickItem& ScreenItem()
     return DeviceWindow::Current()->GetScreenItem();
 }
 
-void CollectNamedPlaces(const QQuickItem& item, std::vector<QPointF>& places)
+/// The centres of the visible items on screen whose names begin with the prefix; any name will do without one.
+void CollectNamedPlaces(const QQuickItem& item, std::vector<QPointF>& places, const QString& prefix = {})
 {
     if (!item.isVisible())
         return;
-    if (const QPointF centre = Ui::AreaOf(item).center(); !item.objectName().isEmpty() && ScreenItem().contains(centre))
+    const QString& name = item.objectName();
+    if (const QPointF centre = Ui::AreaOf(item).center();
+        !name.isEmpty() && name.startsWith(prefix) && ScreenItem().contains(centre))
         places.push_back(centre);
     for (const QQuickItem* child : item.childItems())
-        CollectNamedPlaces(*child, places);
-}
-
-/// The buttons of an OS dialog, which the back key does not close either.
-std::vector<QPointF> ButtonsOfSystemDialog(const QQuickItem& item)
-{
-    std::vector<QPointF> buttons;
-    if (item.isVisible() && item.objectName().startsWith("system:"))
-        buttons.push_back(Ui::AreaOf(item).center());
-    for (const QQuickItem* child : item.childItems())
-        std::ranges::copy(ButtonsOfSystemDialog(*child), std::back_inserter(buttons));
-    return buttons;
+        CollectNamedPlaces(*child, places, prefix);
 }
 
 bool HasHand()
@@ -213,12 +205,15 @@ bool RoughRun::PlayOn()
 
 bool RoughRun::TapWayOut()
 {
+    // The back key does not close an OS dialog either.
+    std::vector<QPointF> buttons;
     if (const QQuickItem* dialog = Screen.Find("systemDialog"))
-        if (const std::vector<QPointF> buttons = ButtonsOfSystemDialog(*dialog); !buttons.empty())
-        {
-            Screen.Tap(buttons[Chance.Range(0, static_cast<int>(buttons.size()))]);
-            return true;
-        }
+        CollectNamedPlaces(*dialog, buttons, "system:");
+    if (!buttons.empty())
+    {
+        Screen.Tap(buttons[Chance.Range(0, static_cast<int>(buttons.size()))]);
+        return true;
+    }
     const auto way = std::ranges::find_if(WaysOut, [this](const char* name) { return Screen.Shows(name); });
     if (way != std::end(WaysOut))
         Screen.Tap(*way);
