@@ -198,10 +198,11 @@ TEST(ThumbnailChooser, ReportsEachNewPickAndClosesOnOk)
     EXPECT_THROW(chooser.SetupFrontThumbnails({{hearts}}, 0), std::invalid_argument);
     chooser.SetupFrontThumbnails({{SpriteList(hearts.end() - 4, hearts.end())}}, 0);
     run.RunFor(0.5s);
-    chooser.SetupThumbnails(Backs().gameSprites, 1);
+    // Eight backs, whatever the number of regular ones: the second of eight rows, each 142 high with a gap of 8.
+    chooser.SetupThumbnails(SpriteList(Backs().weeklySprites.begin(), Backs().weeklySprites.begin() + 8), 1);
     run.RunFor(0.5s);
     EXPECT_EQ(chooser.GetCellSize().height(), 142);
-    EXPECT_NEAR(chooser.GetScrollPosition(), 0.874, 0.001);
+    EXPECT_NEAR(chooser.GetScrollPosition(), 1 - 150.0 / (8 * 150 - 8), 0.001);
 
     for (const char* name : {"thumbnail1", "thumbnail2", "thumbnail2", "thumbnail1"})
     {

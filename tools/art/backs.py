@@ -25,6 +25,9 @@ REGULAR = [("crimson", "#a31d30", "lattice"), ("navy", "#1d3a78", "scales"), ("p
            ("teal", "#0f6874", "weave"), ("amber", "#b5581a", "chevrons"), ("onyx", "#22262e", "stars"),
            ("rose", "#b23a6b", "harlequin"), ("forest", "#2c5e2e", "dots")]
 
+# The weekly backs take these in turn, from week 1. They are named, so that a new pattern or back redraws none of them.
+_WEEKLY_TILES = ("rings", "weave", "scales", "harlequin", "dots", "chevrons", "stars", "lattice")
+
 
 def _field(colour, tile, contrast):
     row = "".join(use("tile", 24 * x) for x in range(_COLUMNS))
@@ -48,7 +51,7 @@ def regular(colour, tile):
 
 def weekly(week):
     _, colour, emblem = WEEKS[week - 1]
-    tile = list(_TILES)[week * 3 % len(_TILES)]
+    tile = _WEEKLY_TILES[(week - 1) % len(_WEEKLY_TILES)]
     jewels = around(2, place(0, -88, star(4, 11, 4, GOLD)))
     return _field(colour, tile, 0.2) + place(90, 126, circle(0, 0, 64, colour), ring(0, 0, 64, GOLD, 3), jewels,
                                              place(0, 0, emblem, scale=1.08))
