@@ -141,6 +141,10 @@ TEST_F(QaMenu, WithAccessEveryPageOpensAndPressesAreReported)
     ui.Tap("qa:Profiler");
     RunFor(1s);
     EXPECT_TRUE(ui.ShowsText("60 fps"));
+    const double belowCutOut = Native::ConvertPixelsToDp(DeviceNotchUtility::TopNotchHeight());
+    ASSERT_GT(belowCutOut, 0);
+    EXPECT_GT(ui.AreaOf(*ui.Find("profiler")).top(), belowCutOut);
+    EXPECT_LT(ui.AreaOf(*ui.Find("profiler")).top(), belowCutOut + 24);
 
     open("QA Device");
     ui.Tap("qa:Print Id in logs");
