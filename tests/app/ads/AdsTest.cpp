@@ -130,6 +130,20 @@ TEST_F(AdsTest, TheFooterRefreshesByItsTimeOnScreenAndRetriesWithoutFill)
     EXPECT_EQ(FooterLoads(), 3u);
 }
 
+TEST_F(AdsTest, WithoutRetriesAFooterThatNeverLoadedAsksAgainWhenItIsShown)
+{
+    run.Config["Timers"]["FooterTryAgain"] = 0;
+    run.Start([] { Testing::AdsRun::Script("Ads.Load", Platform::Conduct::Fail); });
+    run.RunFor(30s);
+    const std::size_t loads = FooterLoads();
+    ASSERT_GE(loads, 1u);
+
+    Ads::Footer()->Hide();
+    Ads::Footer()->Show();
+    run.Step();
+    EXPECT_EQ(FooterLoads(), loads + 1);
+}
+
 TEST_F(AdsTest, RevenueIsReportedAtOnceAndInBatches)
 {
     run.Start([] { DesktopAdNetwork::Current() = {.BannerMicros = 1234, .Currency = "EUR"}; });
