@@ -205,6 +205,8 @@ TEST_F(AdsTest, TheQaPagesShowAndDriveTheAds)
     EXPECT_THAT(page.ValueOf("Stats"), HasSubstr("Cumulative LTV: 1001200"));
     EXPECT_EQ(revenue.ValueOf("Latest 25 Paid Events"), "RewardedVideo\tdummy\t1000000");
     EXPECT_EQ(revenue.ValueOf("Threshold"), "100000 ($0.10)");
+    run.FetchAgain("ad_revenue_params", R"({"Threshold": 0})");
+    EXPECT_EQ(revenue.ValueOf("Threshold"), " ($0.00)");
 
     page.Find<ToggleControl>("Show Ad Timers").SetOn(true);
     page.Press("Show Mrec Data");
