@@ -1,3 +1,4 @@
+#include "Tessel/Modules/Advertisement/max/MaxClients.h"
 #include "Tessel/Modules/Advertisement/qa/AdsDebugPage.h"
 #include "Tessel/Modules/Advertisement/qa/PaidEventsAggregatorDebugMenu.h"
 #include "Tessel/Modules/Advertisement/revenue/AdsStats.h"
@@ -6,7 +7,11 @@
 #include "Tessel/persistence/DataCache.h"
 #include "app/ads/AdsRun.h"
 #include "engine/io/PreferenceStore.h"
+#include "platform/Sdk.h"
+#include "platform/ads/IMaxSdk.h"
 #include "support/QaPage.h"
+
+#include <thread>
 
 namespace
 {
@@ -65,6 +70,35 @@ TEST_F(AdsTest, StartsMaxWithPreBidsWhenTheServerSaysSo)
 
     ASSERT_TRUE(Ads::Mrec()->Show(Engine::Screen().Size() / 2, true));
     EXPECT_EQ(run.Screen.AreaOf(*run.Screen.Find("rectangleAd")).center().toPoint(), QPoint(206, 446));
+}
+
+// MAX may pay from a thread of its own.
+TEST_F(AdsTest, MaxHandsTheRevenueOfFullscreenAdsToTheMainThreadAndThatOfBannersOnAtOnce)
+{
+    run.Config["MediationType"] = 2;
+    run.Start();
+    const AdsFactory::FactoryData max = MaxSdk::ClientCreators();
+    const std::tuple<Platform::MaxAdFormat, std::shared_ptr<IAdClient>, bool> cases[] = {
+        {Platform::MaxAdFormat::Banner, max.FooterClientFunc("footer", ""), false},
+        {Platform::MaxAdFormat::MRec, max.MrecClientFunc("mrec", ""), false},
+        {Platform::MaxAdFormat::Interstitial, max.InterstitialClientFunc("interstitial", ""), true},
+        {Platform::MaxAdFormat::Rewarded, max.RewardedClientFunc("rewarded", ""), true}};
+    for (const auto& [format, client, isPosted] : cases)
+    {
+        SCOPED_TRACE(Engine::EnumName(format));
+        std::vector<std::pair<std::int64_t, bool>> paid;
+        const std::thread::id mainThread = std::this_thread::get_id();
+        client->OnPaidEvent.Subscribe(Engine::Runtime::Current(), [&](std::int64_t micros, const std::string&) {
+            paid.emplace_back(micros, std::this_thread::get_id() == mainThread);
+        });
+        std::thread([format] {
+            Platform::Sdk<Platform::IMaxSdk>().Callbacks(format).OnAdRevenuePaid.Raise({"id", "X", "Net", 0.0123});
+        }).join();
+        EXPECT_EQ(paid.size(), isPosted ? 0u : 1u);
+        run.Step();
+        EXPECT_THAT(paid, ElementsAre(std::pair(12300, isPosted)));
+        client->Destroy();
+    }
 }
 
 TEST_F(AdsTest, AnUnknownBackEndOrAForbiddenFooterLeavesNothingOnTheScreen)
