@@ -1,6 +1,9 @@
+#include "Tessel/Utilities/SafeArea/DeviceNotchUtility.h"
+#include "Tessel/device/Native.h"
 #include "Tessel/services/IFirebaseInstallations.h"
 #include "engine/io/PreferenceStore.h"
 #include "qa/DebugMenuSystem.h"
+#include "qa/DebugPageType.h"
 #include "qa/TestDevice.h"
 #include "support/Ui.h"
 #include "support/app/AppRun.h"
@@ -104,6 +107,15 @@ TEST_F(QaMenu, WithAccessEveryPageOpensAndPressesAreReported)
     ASSERT_GT(tabs.size(), 15);
     EXPECT_EQ(tabs[0] + ' ' + tabs[1], "Main Info");
     EXPECT_LT(std::ranges::find(tabs, "QA Device"), std::ranges::find(tabs, "Dependency Manager"));
+    std::vector<std::string> coloured;
+    for (const DebugMenuTab& tab : Menu().GetTabs())
+        if (tab.Color)
+        {
+            EXPECT_EQ(*tab.Color, ServiceTabColor) << tab.Text;
+            coloured.push_back(tab.Text);
+        }
+    EXPECT_THAT(coloured,
+                testing::UnorderedElementsAre("Local Notifications", "Remote Config", "Firebase Crashlytics", "Ads"));
 
     ui.PressKey(Qt::Key_D);
     EXPECT_FALSE(ui.Shows("qaTabs"));
@@ -129,6 +141,10 @@ TEST_F(QaMenu, WithAccessEveryPageOpensAndPressesAreReported)
     ui.Tap("qa:Profiler");
     RunFor(1s);
     EXPECT_TRUE(ui.ShowsText("60 fps"));
+    const double belowCutOut = Native::ConvertPixelsToDp(DeviceNotchUtility::TopNotchHeight());
+    ASSERT_GT(belowCutOut, 0);
+    EXPECT_GT(ui.AreaOf(*ui.Find("profiler")).top(), belowCutOut);
+    EXPECT_LT(ui.AreaOf(*ui.Find("profiler")).top(), belowCutOut + 24);
 
     open("QA Device");
     ui.Tap("qa:Print Id in logs");

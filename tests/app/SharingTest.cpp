@@ -54,7 +54,7 @@ TEST(Sharing, GoesToTheFirstInstalledAppOfTheCountryOrElseToTheSheet)
     {
         std::string country;
         Texts installed;
-        std::string section, target, title, subject, file;
+        std::string section, target, title, subject, file, customTitle = "";
     } cases[] = {
         {"US", BothApps, "{}", "com.facebook.orca", "", "", ""},
         {"US", BothApps, "broken", "com.facebook.orca", "", "", ""},
@@ -63,6 +63,8 @@ TEST(Sharing, GoesToTheFirstInstalledAppOfTheCountryOrElseToTheSheet)
         {"US", BothApps, R"({"SharingAppPriorityUS": ["Facebook", "7", "1"]})", "com.whatsapp", "", "", "Image.png"},
         {"US", {}, "{}", "", "Share via", "Canasta", "Image.png"},
         {"US", {}, R"({"SharingPopupTitle": "app_name", "SharingSubject": "Hi"})", "", "Canasta", "Hi", "Image.png"},
+        {"US", {}, R"({"SharingPopupTitle": "No key"})", "", "Canasta", "Canasta", "Image.png", "app_name"},
+        {"US", {}, "{}", "", "No key", "Canasta", "Image.png", "No key"},
     };
     for (const auto& test : cases)
     {
@@ -71,7 +73,7 @@ TEST(Sharing, GoesToTheFirstInstalledAppOfTheCountryOrElseToTheSheet)
         run.Profile.country = test.country;
         run.Profile.installedApps = test.installed;
         run.Start(test.section);
-        ShareManager::Instance().Share();
+        ShareManager::Instance().Share({}, "", test.customTitle);
         EXPECT_THAT(run.LastShare(), ElementsAre(test.target, test.title, test.subject, DefaultMessage(), test.file));
     }
 }

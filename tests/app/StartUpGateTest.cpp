@@ -2,6 +2,7 @@
 #include "Tessel/Modules/Consent/ConsentManager.h"
 #include "Tessel/startup/TesselInitializer.h"
 #include "engine/io/PreferenceStore.h"
+#include "platform/android/AndroidBridge.h"
 #include "screens/startup/LoadingPanel.h"
 #include "support/Ui.h"
 #include "support/app/AppRun.h"
@@ -36,6 +37,20 @@ struct StartUpGateTest : Test
     }
 
     bool ReachesTheGame(Engine::Duration within = 1s) { return run.RunUntil(AppRun::HasPassedGate, within); }
+
+    /// The game has loaded without waiting for the form: the consent follows the form, but it is reported once.
+    void AnswerTheFormThatCameTooLate()
+    {
+        EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre("consent"));
+        EXPECT_EQ(run.Calls("Crashlytics", "SetCollectionEnabled").back(), "[false]");
+
+        ASSERT_TRUE(run.RunUntil([&] { return ui.Shows("system:Consent"); }, 40s));
+        ui.Tap("system:Consent");
+        run.RunFor(1s);
+        EXPECT_TRUE(Tessel::ConsentManager::Instance().Ads().IsConsentGiven());
+        EXPECT_EQ(run.Calls("Crashlytics", "SetCollectionEnabled").back(), "[true]");
+        EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre("consent"));
+    }
 
     /// The type of each analytics event of this name.
     std::vector<std::string> Reported(const std::string& event) const
@@ -111,6 +126,28 @@ TEST_F(StartUpGateTest, AEuropeanAnswersThePluginsFormAfterThePanel)
     ui.Tap("system:Do not consent");
     run.RunFor(1s);
     EXPECT_FALSE(ui.Shows("tesselLoadingScreen"));
+}
+
+TEST_F(StartUpGateTest, APluginThatCannotTellItsFormIsOnScreenIsWaitedForOnce)
+{
+    InstallFresh("DE", [] {
+        Platform::AndroidObject& plugin = Platform::Android().DefineClass("com.tovalo.android.umpconsent.UmpConsent");
+        const auto made = plugin.Call<Platform::AndroidRef>(Platform::AndroidBridge::Constructor);
+        made->Define("isFormOnScreen", []() -> bool { throw Platform::AndroidException("NoSuchMethodError"); });
+        plugin.Define(Platform::AndroidBridge::Constructor, [made] { return made; });
+    });
+    ui.Tap("consentPlay");
+    ASSERT_TRUE(ReachesTheGame(20s));
+    AnswerTheFormThatCameTooLate();
+}
+
+TEST_F(StartUpGateTest, AFormThatComesAfterEveryTimeOutStillSetsTheConsent)
+{
+    InstallFresh("DE",
+                 [] { DesktopDevice::Current().Script("UmpConsent.loadAndShowConsentFormIfRequired", Conduct::Late); });
+    ui.Tap("consentPlay");
+    ASSERT_TRUE(ReachesTheGame(20s));
+    AnswerTheFormThatCameTooLate();
 }
 
 TEST_F(StartUpGateTest, ASilentPluginCostsSevenSecondsOfTheLoadingScreen)

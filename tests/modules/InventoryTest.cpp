@@ -238,6 +238,27 @@ TEST_F(InventoryTest, HooksGrantWhatIsNotOwnedAndNeverLoop)
     EXPECT_TRUE(Logged("ping leads back to itself"));
 }
 
+TEST_F(InventoryTest, AHookWithUnreadableDataEndsTheSectionAtThatEntry)
+{
+    SetSection("InventoryConfig", R"({"Hooks":[
+        {"ItemId":"first","Hook":"hook_first_not_exist","Data":{"Items":[{"ItemId":"a"}]}},
+        {"ItemId":"broken","Hook":"hook_first_not_exist","Data":{"Items":"a"}},
+        {"ItemId":"later","Hook":"hook_first_not_exist","Data":{"Items":[{"ItemId":"b"}]}}],
+        "Capacities":[{"ItemId":"hat","Capacity":1}]})");
+    LaunchAndFetch();
+    Cloud().Initialize();
+    int changes = 0;
+    Bag().OnInventoryChanged.Subscribe(Bag(), [&] { ++changes; });
+    StartInventory();
+    RunFor(1s);
+    EXPECT_TRUE(Logged("InventoryConfig stopped at a bad entry."));
+    EXPECT_EQ(changes, 1) << "Only the initial items, which come before the hooks, are saved";
+
+    for (const char* id : {"first", "later", "hat", "hat"})
+        Bag().AddItem(id, 1);
+    EXPECT_THAT(Bag().Items(), ElementsAre(Item{"a", 1}, Item{"later", 1}, Item{"hat", 2}));
+}
+
 TEST_F(InventoryTest, AStoreStartedDuringActivationGetsItsPricesAndSellsWhileTheCoinsLast)
 {
     SetSection("InventoryConfig", HundredCoins);

@@ -61,12 +61,14 @@ TEST(Settings, TheBackKeyClosesAPageAndThenTheWindowWhichLetsTheBannerReturn)
         run.Press("settingRules");
         ASSERT_TRUE(run.RunUntilShows("rulesPage"));
         EXPECT_TRUE(run.Screen.ShowsText("500"));
+        EXPECT_EQ(run.TextOf("settingsTitle"), "Rules");
         EXPECT_FALSE(run.Screen.Shows("settingsSecondary"));
         run.Screen.SaveScreenshot(std::string("rules-") + device);
 
         run.Back();
         EXPECT_FALSE(run.Screen.Shows("rulesPage"));
         EXPECT_TRUE(run.Screen.Shows("settingsSecondary"));
+        EXPECT_EQ(run.TextOf("settingsTitle"), "Settings");
         run.Back();
         EXPECT_FALSE(run.Screen.Shows("settingsList"));
         EXPECT_FALSE(run.AreAdsBanned());
@@ -78,6 +80,8 @@ TEST(Settings, RulesOpenedFromOutsideCloseWithTheWholeWindow)
     SettingsRun run;
     ASSERT_TRUE(run.LaunchIntoGame());
     PanelManager::Live().OpenRulesPanel();
+    ASSERT_TRUE(run.RunUntilShows("rulesPage"));
+    EXPECT_EQ(run.TextOf("settingsTitle"), "Settings");
     run.Press("settingsBack");
     run.RunFor(1s);
     EXPECT_FALSE(run.Screen.Shows("settingsList"));
@@ -154,6 +158,7 @@ TEST(Settings, InTheUnitedStatesThePrivacyPageTurnsPersonalisedAdsOff)
     ASSERT_TRUE(run.LaunchIntoGame());
     run.Open("settingPrivacy");
     EXPECT_FALSE(run.Screen.Shows("consentFormButton"));
+    EXPECT_EQ(run.TextOf("settingsTitle"), "Settings");
     run.Screen.SaveScreenshot("privacy");
 
     run.Press("targetedAds");

@@ -38,8 +38,9 @@ public:
     virtual void Init(const InitOptions& options, std::function<void()> onComplete) = 0;
     virtual void ActivateApp() = 0;
 
+    /// An event without parameters has none, which is not the same as an empty list.
     virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                             const FacebookParameters& parameters) = 0;
+                             const std::optional<FacebookParameters>& parameters) = 0;
     virtual void LogPurchase(double amount, const std::string& currency, const FacebookParameters& parameters) = 0;
 
     virtual void SetAutoLogAppEventsEnabled(bool enabled) = 0;

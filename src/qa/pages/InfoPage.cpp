@@ -1,5 +1,6 @@
 #include "qa/pages/InfoPage.h"
 
+#include "Tessel/Utilities/Layout/SmallComponents.h"
 #include "Tessel/Utilities/UiUtilities.h"
 #include "Tessel/config/AppDeclination.h"
 #include "Tessel/config/Version.h"
@@ -110,6 +111,8 @@ void InfoPage::ShowProfiler(bool shown)
     if (!shown)
         return;
     _profiler = &Engine::Scenes().CreatePersistentObject("Profiler");
+    auto& panel = _profiler->Add<RectTransform>();
+    _profiler->Add<ProfilerOverlayPositioning>().rectToAdjust = &panel;
     _profiler->Add<ProfilerOverlay>();
 }
 

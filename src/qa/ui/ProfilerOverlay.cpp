@@ -1,5 +1,7 @@
 #include "qa/ui/ProfilerOverlay.h"
 
+#include "Tessel/Utilities/Layout/RectTransform.h"
+#include "Tessel/device/Native.h"
 #include "engine/time/FrameTime.h"
 
 #include <fmt/format.h>
@@ -20,6 +22,12 @@ long PeakMemoryInMegabytes()
 }
 
 } // namespace
+
+double ProfilerOverlay::GetTop() const
+{
+    const RectTransform* rectangle = UiUtilities::RectTransform(*this);
+    return rectangle ? Native::ConvertPixelsToDp(-rectangle->GetAnchoredPosition().y) : 0;
+}
 
 void ProfilerOverlay::Update()
 {

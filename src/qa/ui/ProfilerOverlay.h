@@ -6,14 +6,20 @@
 namespace Tessel
 {
 
-/// The frame time and the memory in use, in a corner of the screen.
+/// The frame time and the memory in use, at the top of the screen. The rectangle of its object, when it has one, places
+/// it: its anchored position is measured down from the top edge, in pixels.
 class ProfilerOverlay final : public QObject, public Engine::Component
 {
     Q_OBJECT
     Q_PROPERTY(QString report MEMBER _report NOTIFY ReportChanged)
+    /// In dp, from the top of the screen.
+    Q_PROPERTY(double top READ GetTop NOTIFY ReportChanged)
 
 Q_SIGNALS:
     void ReportChanged();
+
+public:
+    double GetTop() const;
 
 protected:
     void Update() override;

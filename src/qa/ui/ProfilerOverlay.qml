@@ -18,7 +18,7 @@ Item {
 
         objectName: "profiler"
         x: Display.safeArea.x + Style.gapSmall
-        y: Display.safeArea.bottom - height - Style.gapSmall
+        y: root.panel.top + Style.gapSmall
         padding: Style.gapSmall
         richText: root.panel.report
         font.pixelSize: 12

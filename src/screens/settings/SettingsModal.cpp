@@ -53,7 +53,7 @@ Event<SettingsEntryAbstract*>& SettingsModal::OnSettingInvoked()
 
 void SettingsModal::Setup()
 {
-    TakeControlOfTopBar(true, LocalizedTitleKey);
+    TakeControlOfTopBar(true);
     for (const auto& entry : _entries)
         Guarded([&] {
             if (auto row = entry ? CreateEntry(*entry) : nullptr)
@@ -157,10 +157,10 @@ void SettingsModal::ChooseLayout()
     _area.adjust(side, LandscapeMargin, -side, -LandscapeMargin);
 }
 
-void SettingsModal::TakeControlOfTopBar(bool secondary, const SettingsTopBar::Key& title)
+void SettingsModal::TakeControlOfTopBar(bool secondary)
 {
     const Action closeWindow = [this] { OnCloseClicked(); };
-    _topBar.TakeControl(title, secondary ? closeWindow : Action(), CloseButtonTitleKey, closeWindow);
+    _topBar.TakeControl(LocalizedTitleKey, secondary ? closeWindow : Action(), CloseButtonTitleKey, closeWindow);
 }
 
 void SettingsModal::OpenRulesExternally()
@@ -169,7 +169,7 @@ void SettingsModal::OpenRulesExternally()
     if (rules == _fullEntries.end())
         return;
     dynamic_cast<SettingsSubPanelEntryGO&>(**rules).InvokeExternally();
-    TakeControlOfTopBar(false, std::nullopt);
+    TakeControlOfTopBar(false);
 }
 
 void SettingsModal::Question(QuestionFields fields, ChoiceAction callback)
@@ -217,7 +217,7 @@ void SettingsModal::RemoveSubPanel(SettingsSubPanel& instance)
 {
     std::erase_if(_activeSubPanels, [&](const Handle<SettingsSubPanel>& page) { return !page || page == &instance; });
     if (_activeSubPanels.empty())
-        TakeControlOfTopBar(true, LocalizedTitleKey);
+        TakeControlOfTopBar(true);
     else
         _activeSubPanels.back()->Resume();
     Q_EMIT changed();

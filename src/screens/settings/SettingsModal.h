@@ -69,8 +69,7 @@ private:
     std::unique_ptr<SettingsEntryGO> CreateEntry(SettingsEntryAbstract& entry);
     template <class Row, class T>
     std::unique_ptr<SettingsEntryGO> CreateValueRow(SettingsValueEntryAbstract<T>& entry);
-    /// A title of std::nullopt leaves the page's own.
-    void TakeControlOfTopBar(bool secondary, const SettingsTopBar::Key& title);
+    void TakeControlOfTopBar(bool secondary);
     void ChooseLayout();
 
     SettingsEntries _entries;

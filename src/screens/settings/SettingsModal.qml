@@ -69,6 +69,7 @@ Item {
             Label {
                 id: heading
 
+                objectName: "settingsTitle"
                 anchors.centerIn: parent
                 width: parent.width - 2 * (secondary.width + Style.gapSmall)
                 height: parent.height

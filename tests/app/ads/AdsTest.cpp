@@ -1,3 +1,4 @@
+#include "Tessel/Modules/Advertisement/max/MaxClients.h"
 #include "Tessel/Modules/Advertisement/qa/AdsDebugPage.h"
 #include "Tessel/Modules/Advertisement/qa/PaidEventsAggregatorDebugMenu.h"
 #include "Tessel/Modules/Advertisement/revenue/AdsStats.h"
@@ -6,7 +7,11 @@
 #include "Tessel/persistence/DataCache.h"
 #include "app/ads/AdsRun.h"
 #include "engine/io/PreferenceStore.h"
+#include "platform/Sdk.h"
+#include "platform/ads/IMaxSdk.h"
 #include "support/QaPage.h"
+
+#include <thread>
 
 namespace
 {
@@ -65,6 +70,35 @@ TEST_F(AdsTest, StartsMaxWithPreBidsWhenTheServerSaysSo)
 
     ASSERT_TRUE(Ads::Mrec()->Show(Engine::Screen().Size() / 2, true));
     EXPECT_EQ(run.Screen.AreaOf(*run.Screen.Find("rectangleAd")).center().toPoint(), QPoint(206, 446));
+}
+
+// MAX may pay from a thread of its own.
+TEST_F(AdsTest, MaxHandsTheRevenueOfFullscreenAdsToTheMainThreadAndThatOfBannersOnAtOnce)
+{
+    run.Config["MediationType"] = 2;
+    run.Start();
+    const AdsFactory::FactoryData max = MaxSdk::ClientCreators();
+    const std::tuple<Platform::MaxAdFormat, std::shared_ptr<IAdClient>, bool> cases[] = {
+        {Platform::MaxAdFormat::Banner, max.FooterClientFunc("footer", ""), false},
+        {Platform::MaxAdFormat::MRec, max.MrecClientFunc("mrec", ""), false},
+        {Platform::MaxAdFormat::Interstitial, max.InterstitialClientFunc("interstitial", ""), true},
+        {Platform::MaxAdFormat::Rewarded, max.RewardedClientFunc("rewarded", ""), true}};
+    for (const auto& [format, client, isPosted] : cases)
+    {
+        SCOPED_TRACE(Engine::EnumName(format));
+        std::vector<std::pair<std::int64_t, bool>> paid;
+        const std::thread::id mainThread = std::this_thread::get_id();
+        client->OnPaidEvent.Subscribe(Engine::Runtime::Current(), [&](std::int64_t micros, const std::string&) {
+            paid.emplace_back(micros, std::this_thread::get_id() == mainThread);
+        });
+        std::thread([format] {
+            Platform::Sdk<Platform::IMaxSdk>().Callbacks(format).OnAdRevenuePaid.Raise({"id", "X", "Net", 0.0123});
+        }).join();
+        EXPECT_EQ(paid.size(), isPosted ? 0u : 1u);
+        run.Step();
+        EXPECT_THAT(paid, ElementsAre(std::pair(12300, isPosted)));
+        client->Destroy();
+    }
 }
 
 TEST_F(AdsTest, AnUnknownBackEndOrAForbiddenFooterLeavesNothingOnTheScreen)
@@ -130,6 +164,20 @@ TEST_F(AdsTest, TheFooterRefreshesByItsTimeOnScreenAndRetriesWithoutFill)
     EXPECT_EQ(FooterLoads(), 3u);
 }
 
+TEST_F(AdsTest, WithoutRetriesAFooterThatNeverLoadedAsksAgainWhenItIsShown)
+{
+    run.Config["Timers"]["FooterTryAgain"] = 0;
+    run.Start([] { Testing::AdsRun::Script("Ads.Load", Platform::Conduct::Fail); });
+    run.RunFor(30s);
+    const std::size_t loads = FooterLoads();
+    ASSERT_GE(loads, 1u);
+
+    Ads::Footer()->Hide();
+    Ads::Footer()->Show();
+    run.Step();
+    EXPECT_EQ(FooterLoads(), loads + 1);
+}
+
 TEST_F(AdsTest, RevenueIsReportedAtOnceAndInBatches)
 {
     run.Start([] { DesktopAdNetwork::Current() = {.BannerMicros = 1234, .Currency = "EUR"}; });
@@ -191,6 +239,8 @@ TEST_F(AdsTest, TheQaPagesShowAndDriveTheAds)
     EXPECT_THAT(page.ValueOf("Stats"), HasSubstr("Cumulative LTV: 1001200"));
     EXPECT_EQ(revenue.ValueOf("Latest 25 Paid Events"), "RewardedVideo\tdummy\t1000000");
     EXPECT_EQ(revenue.ValueOf("Threshold"), "100000 ($0.10)");
+    run.FetchAgain("ad_revenue_params", R"({"Threshold": 0})");
+    EXPECT_EQ(revenue.ValueOf("Threshold"), " ($0.00)");
 
     page.Find<ToggleControl>("Show Ad Timers").SetOn(true);
     page.Press("Show Mrec Data");

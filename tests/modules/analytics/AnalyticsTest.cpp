@@ -116,7 +116,7 @@ TEST_F(AnalyticsTest, AdIdsOverFirebasesLimitAreLoggedAndStillSentWhole)
         SendAdAnalytics(type, AdEvent::Impression);
         Step();
         EXPECT_THAT(FirebaseEvents(), Contains(fmt::format(R"(["{}"])", id)));
-        EXPECT_THAT(FacebookEvents(), Contains(fmt::format(R"(["{}",null,{{}}])", id)));
+        EXPECT_THAT(FacebookEvents(), Contains(fmt::format(R"(["{}",null,null])", id)));
         EXPECT_TRUE(Logged(fmt::format("FirebaseProvider: {} will not be sent to Firebase. Name is too long", id)));
     }
     ForgetLogAndCalls();
@@ -132,7 +132,7 @@ TEST_F(AnalyticsTest, LaunchesAreCountedAndAVariantIsReportedOnce)
     EXPECT_THAT(FirebaseEvents(),
                 IsSupersetOf({R"(["zt_app_launch",{"internet":"wifi","number":1}])",
                               R"(["zt_app_launch_internet_wifi"])", R"(["zt_app_session_1"])", R"(["rcid_0"])"}));
-    EXPECT_THAT(FacebookEvents(), IsSupersetOf({R"(["rcid_0",null,{}])", R"(["zt_app_session_1",null,{}])"}));
+    EXPECT_THAT(FacebookEvents(), IsSupersetOf({R"(["rcid_0",null,null])", R"(["zt_app_session_1",null,null])"}));
     EXPECT_THAT(AppsFlyerEvents(), ElementsAre(R"(["rcid_0",{}])"));
     EXPECT_EQ(DataCache::LoadString("analytics_data"), R"({"FirstLaunch":false,"LaunchNumber":1,"PlayedSeconds":0})");
 
@@ -204,7 +204,7 @@ TEST_F(AnalyticsTest, AfterAnSdkErrorFacebookIsOfferedOnlyWhatItDidNotTake)
     Platform::Journal().Unsubscribe(*FacebookManager::Instance());
     DesktopDevice::Current().Script("Facebook.LogAppEvent", Conduct::Prompt);
     Step(2);
-    EXPECT_THAT(FacebookEvents(), ElementsAre(R"(["a",null,{}])", R"(["b",null,{}])", R"(["b",null,{}])"));
+    EXPECT_THAT(FacebookEvents(), ElementsAre(R"(["a",null,null])", R"(["b",null,null])", R"(["b",null,null])"));
     EXPECT_EQ(DataCache::LoadString("facebook_manager_data"), R"({"EventsQueue":[]})");
 }
 

@@ -53,7 +53,7 @@ TEST_F(CustomEventsTest, ARuleWaitsForFacebookAndIsThenSentOnceForGood)
     EXPECT_THAT(Lib().GetData().WaitingToBeSentEvents, ElementsAre("two"));
     RunFor(60s);
     EXPECT_THAT(FirebaseEvents(), Contains(R"(["two"])"));
-    EXPECT_THAT(FacebookEvents(), ElementsAre(R"(["two",null,{}])"));
+    EXPECT_THAT(FacebookEvents(), ElementsAre(R"(["two",null,null])"));
     EXPECT_THAT(AppsFlyerEvents(), ElementsAre(R"(["two",{}])"));
     EXPECT_EQ(Lib().TotalMinutesPlayed(), 1);
 

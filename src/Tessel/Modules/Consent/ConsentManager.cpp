@@ -99,7 +99,10 @@ void ConsentManager::SubscribeForAnalytics()
     if (!IsOptInUser() || std::exchange(_isSubscribedForAnalytics, true))
         return;
 
-    Ads().OnConsentGiven.Subscribe(*this, [] { Analytics::SendConsentSettingsAnalytic(true); });
+    Ads().OnConsentGiven.Subscribe(*this, [this] {
+        if (!Ads().IsRepeatedAnswer())
+            Analytics::SendConsentSettingsAnalytic(true);
+    });
     Ads().OnConsentWithdrawn.Subscribe(*this, [] { Analytics::SendConsentSettingsAnalytic(false); });
 }
 

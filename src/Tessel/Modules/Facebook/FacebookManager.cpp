@@ -63,7 +63,7 @@ void FacebookManager::Update()
     for (; !queue.empty(); queue.pop_front())
     {
         const Event& event = queue.front();
-        Facebook().LogAppEvent(event.Name, event.ValueToSum, event.Parameters.value_or(Platform::FacebookParameters()));
+        Facebook().LogAppEvent(event.Name, event.ValueToSum, event.Parameters);
     }
     Engine::Prefs().SetInt(VersionPrefs, CurrentVersion);
     DataCache::SaveData(DataId, _data, true);

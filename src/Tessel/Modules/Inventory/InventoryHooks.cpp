@@ -22,12 +22,10 @@ BOOST_DESCRIBE_STRUCT(HookData, (), (Items))
 class NotOwnedItemHook : public IInventoryHookHandler
 {
 public:
+    // Unreadable parameters throw, which ends the section's application at this hook.
     void SetHookConfig(const HookConfig& config) override
     {
-        // Unreadable parameters are logged and grant nothing, so that the rest of the section still applies.
-        std::optional<HookData> data;
-        std::exception_ptr failure;
-        _data = DataCache::TryDeserialize(config.Data, data, failure) ? *data : HookData();
+        _data = config.Data.empty() ? HookData() : DataCache::Deserialize<HookData>(config.Data);
     }
 
     void Apply(IInventory& inventory) override

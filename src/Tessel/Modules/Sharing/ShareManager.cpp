@@ -138,7 +138,7 @@ std::string ShareManager::Message(const std::string& custom) const
 std::string ShareManager::Title(const std::string& custom) const
 {
     if (!custom.empty())
-        return custom;
+        return Localized(custom);
     return Localized(Config && !Config->SharingPopupTitle.empty() ? Config->SharingPopupTitle : DefaultChooserTitle);
 }
 

@@ -24,7 +24,7 @@ void DesktopFacebook::ActivateApp()
 }
 
 void DesktopFacebook::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                                  const FacebookParameters& parameters)
+                                  const std::optional<FacebookParameters>& parameters)
 {
     TakeCall(Service, "LogAppEvent", name, valueToSum, parameters);
 }

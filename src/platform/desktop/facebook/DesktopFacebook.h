@@ -20,7 +20,7 @@ public:
     void ActivateApp() override;
 
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                     const FacebookParameters& parameters) override;
+                     const std::optional<FacebookParameters>& parameters) override;
     void LogPurchase(double amount, const std::string& currency, const FacebookParameters& parameters) override;
 
     void SetAutoLogAppEventsEnabled(bool enabled) override;

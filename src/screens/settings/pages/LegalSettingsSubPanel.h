@@ -27,7 +27,6 @@ public:
 
 protected:
     void Setup() override;
-    SettingsTopBar::Key TitleKey() const override { return "Settings_Privacy"; }
 
 private:
     ZtToggleSwitch _toggle;

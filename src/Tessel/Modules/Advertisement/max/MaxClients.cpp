@@ -4,6 +4,7 @@
 #include "Tessel/Utilities/SafeArea/DeviceNotchUtility.h"
 #include "Tessel/device/Native.h"
 #include "Tessel/diagnostics/Debug.h"
+#include "Tessel/threading/ThreadManager.h"
 #include "platform/Sdk.h"
 #include "platform/ads/IAmazonSdk.h"
 #include "platform/ads/IMaxSdk.h"
@@ -134,10 +135,16 @@ private:
             this->OnAdImpressionRecorded.Raise();
     }
 
+    // A full-screen client may be replaced before the posted event runs, and the revenue still belongs to its unit.
     void HandleRevenue(const MaxAdInfo& ad)
     {
         kind.Breadcrumb("Paid");
-        this->OnPaidEvent.Raise(static_cast<std::int64_t>(ad.Revenue * DollarsToMicroDollars), "USD");
+        const auto micros = static_cast<std::int64_t>(ad.Revenue * DollarsToMicroDollars);
+        if (kind.IsFullscreen())
+            ActionExtensions::InvokeOnMainThread(
+                [self = this->shared_from_this(), micros] { self->OnPaidEvent.Raise(micros, "USD"); });
+        else
+            this->OnPaidEvent.Raise(micros, "USD");
         Analytics::SendAdImpression("AppLovin", ad.NetworkName, ad.AdUnitIdentifier, ad.AdFormat, ad.Revenue, "USD");
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qa/DebugMenuPage.h"
+#include "qa/DebugPageType.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +14,8 @@ class AAdsDebugPageData;
 class AdsDebugPage final : public DebugMenuPage
 {
 public:
+    static constexpr Engine::Color TabColor = ServiceTabColor;
+
     AdsDebugPage();
     ~AdsDebugPage() override;
 

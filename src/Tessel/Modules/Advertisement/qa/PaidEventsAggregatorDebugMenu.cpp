@@ -21,10 +21,12 @@ IPaidEventsAggregator* AggregatorAt(std::size_t index)
     return index < aggregators.size() ? aggregators[index] : nullptr;
 }
 
+// A threshold of 0 leaves its micros blank, and only the dollars show.
 std::string ThresholdText(const IPaidEventsAggregator& aggregator)
 {
-    return fmt::format("{0} (${1:.2f})", aggregator.Threshold(),
-                       PaidEventsHelper::MicroDollarsToDollars(aggregator.Threshold()));
+    const std::int64_t micros = aggregator.Threshold();
+    return fmt::format("{0} (${1:.2f})", micros == 0 ? "" : std::to_string(micros),
+                       PaidEventsHelper::MicroDollarsToDollars(micros));
 }
 
 } // namespace

@@ -71,7 +71,8 @@ private:
     void PauseRefresh();
     void ResumeRefresh();
 
-    float _currentRefreshTime = MinimumRefreshTimeInSeconds;
+    /// Unset until the first ad has loaded, so that a footer shown without one asks for one at once.
+    float _currentRefreshTime = 0;
 };
 
 /// The medium rectangle. It is never refreshed under the player's eyes, but when it is hidden with a stale ad.

@@ -31,6 +31,7 @@ public:
     virtual void SetTestDevice(bool enabled) = 0;
     virtual bool IsTestDeviceEnabled() = 0;
     virtual ConsentStatus GetConsentStatus() = 0;
+    /// Not every plug-in knows this question: false when it cannot answer it.
     virtual bool IsFormOnScreen() = 0;
 };
 

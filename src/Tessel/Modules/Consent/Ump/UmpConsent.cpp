@@ -39,6 +39,20 @@ void UmpConsent::LoadAndShowConsentFormIfRequired(Engine::Action onSuccess, Fail
     NativeClass().Call("loadAndShowConsentFormIfRequired", _proxy);
 }
 
+// The plug-in need not know this question, and a form that nobody can see is taken for one that is not there.
+bool UmpConsent::IsFormOnScreen()
+{
+    try
+    {
+        return NativeClass().Call<bool>("isFormOnScreen");
+    }
+    catch (const std::exception& exception)
+    {
+        Debug::LogWarning(std::string("UmpConsent.isFormOnScreen failed: ") + exception.what());
+        return false;
+    }
+}
+
 // The plug-in calls on a thread of its own, so the pending callbacks are touched only after the hand-over.
 void UmpConsent::Listen(const char* successMethod, const char* failureMethod, const std::string& logTag,
                         Callbacks& pending)

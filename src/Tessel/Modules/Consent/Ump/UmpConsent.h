@@ -28,7 +28,7 @@ public:
     void SetTestDevice(bool enabled) override { NativeClass().Call("setTestDevice", enabled); }
     bool IsTestDeviceEnabled() override { return NativeClass().Call<bool>("isTestDeviceEnabled"); }
     ConsentStatus GetConsentStatus() override { return NativeClass().Call<ConsentStatus>("getConsentStatus"); }
-    bool IsFormOnScreen() override { return NativeClass().Call<bool>("isFormOnScreen"); }
+    bool IsFormOnScreen() override;
 
 private:
     struct Callbacks

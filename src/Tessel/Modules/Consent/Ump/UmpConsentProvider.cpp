@@ -73,26 +73,28 @@ void UmpConsentProvider::RequestConsent()
 }
 
 // The user may take as long over the form as they need. Only a plug-in that neither shows a form nor answers is given
-// up on, so that it cannot keep the game from loading.
+// up on, so that it cannot keep the game from loading. A form that answers after that still brings the consent up to
+// date, but its answer has been counted already.
 void UmpConsentProvider::ShowFormIfRequired()
 {
-    const auto onFailure = [this](const std::string& error) {
+    const auto onFailure = [this](const std::string& error, Answer answer) {
         Debug::LogWarning("UmpConsentProvider Failed to show consent form: " + error);
-        MarkConsentGiven();
+        MarkConsentGiven(answer);
     };
-    const Engine::RoutineHandle guard = Engine::StartRoutine(*this, GiveUpOnSilentForm(onFailure));
+    const Engine::RoutineHandle guard = Engine::StartRoutine(
+        *this, GiveUpOnSilentForm([onFailure](const std::string& error) { onFailure(error, Answer::First); }));
+    // A guard that has stopped by itself has given up, and counted the form as answered.
+    const auto stopGuard = [guard] {
+        const Answer answer = guard.IsRunning() ? Answer::First : Answer::Repeated;
+        guard.Stop();
+        return answer;
+    };
 
     try
     {
         ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(
-            [this, guard] {
-                guard.Stop();
-                MarkConsentGiven();
-            },
-            [guard, onFailure](const std::string& error) {
-                guard.Stop();
-                onFailure(error);
-            });
+            [this, stopGuard] { MarkConsentGiven(stopGuard()); },
+            [stopGuard, onFailure](const std::string& error) { onFailure(error, stopGuard()); });
     }
     catch (const std::exception& exception)
     {
@@ -116,17 +118,19 @@ Engine::Routine UmpConsentProvider::GiveUpOnSilentForm(FailureAction onFailure)
     onFailure("The consent form neither appeared nor answered in time.");
 }
 
-void UmpConsentProvider::MarkConsentGiven()
+void UmpConsentProvider::MarkConsentGiven(Answer answer)
 {
     Engine::Log().Write(Engine::LogLevel::Info, "[UMP] Marking consent given.");
     DataCache::SaveInt(DataKey, 1);
-    MarkAnswered();
+    MarkAnswered(answer);
 }
 
-void UmpConsentProvider::MarkAnswered()
+void UmpConsentProvider::MarkAnswered(Answer answer)
 {
     _isAnswered = true;
+    _isRepeatedAnswer = answer == Answer::Repeated;
     OnConsentGiven.Raise();
+    _isRepeatedAnswer = false;
 }
 
 void UmpConsentProvider::ShowConsentForm(Engine::Action onFormDismissed, FailureAction onFailure)

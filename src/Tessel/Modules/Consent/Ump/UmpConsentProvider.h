@@ -19,6 +19,7 @@ public:
     bool IsConsentGiven() const override;
     bool IsDataInitialized() const override;
     bool IsConsentAnswered() const override { return _isAnswered; }
+    bool IsRepeatedAnswer() const override { return _isRepeatedAnswer; }
     ConsentType GetConsentType() const override { return ConsentType::Ump; }
 
     bool Initialize(bool isTermsFirstLaunch) override;
@@ -29,14 +30,22 @@ public:
     void ShowConsentForm(Engine::Action onFormDismissed, FailureAction onFailure) override;
 
 private:
+    /// A repeated answer comes for a question that has been counted as answered already.
+    enum class Answer
+    {
+        First,
+        Repeated
+    };
+
     void RequestConsent();
     void ShowFormIfRequired();
     /// Waits while the form is on screen, and a while after.
     Engine::Routine GiveUpOnSilentForm(FailureAction onFailure);
-    void MarkConsentGiven();
-    void MarkAnswered();
+    void MarkConsentGiven(Answer answer = Answer::First);
+    void MarkAnswered(Answer answer = Answer::First);
 
     bool _isAnswered = false;
+    bool _isRepeatedAnswer = false;
 };
 
 } // namespace Tessel
