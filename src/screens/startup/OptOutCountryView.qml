@@ -15,6 +15,7 @@ ConsentPage {
         font.pixelSize: Style.headingSize
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
+        balanced: true
     }
 
     PrimaryButton {
@@ -28,8 +29,7 @@ ConsentPage {
 
     Disclaimer {
         view: root.panel
-        leftPadding: Style.gapLarge
-        rightPadding: Style.gapLarge
+        inset: Style.gapLarge
         color: Style.inkMuted
         horizontalAlignment: Text.AlignHCenter
     }
