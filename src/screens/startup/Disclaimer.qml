@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tessel.ui
 
-// The legal text of a country view, whose links open in the browser. Centred, its lines are balanced.
+// The legal text of a country view, whose links open in the browser.
 RichLabel {
     required property var view
 
@@ -12,6 +12,5 @@ RichLabel {
     fallback: view.disclaimer.fallback
     parameters: view.disclaimer.parameters
     font.pixelSize: Style.captionSize + 1
-    balanced: horizontalAlignment === Text.AlignHCenter
     onLinkActivated: link => view.links.open(link)
 }
