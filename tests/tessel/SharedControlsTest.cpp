@@ -106,12 +106,50 @@ TEST_F(SharedControls, TapsAreReportedButDecideNothingAndListsScroll)
     EXPECT_GT(ui.Find("list")->property("contentY").toDouble(), 0);
 }
 
+TEST_F(SharedControls, ABalancedLabelWrapsIntoLinesOfEvenLengthAndNoMore)
+{
+    QQmlComponent component(&Engine::DeviceWindow::Current()->GetQmlEngine());
+    component.setData(R"(
+import QtQuick
+import Tessel.ui
+Column {
+    property string sentence: "By pressing Play, I confirm that I have read and accepted the"
+    Label { objectName: "ragged"; width: 300; text: parent.sentence; horizontalAlignment: Text.AlignHCenter }
+    Label { id: even; objectName: "even"; width: 300; text: parent.sentence; horizontalAlignment: Text.AlignHCenter; balanced: true; inset: 8 }
+    Label { objectName: "short"; width: 300; text: "Players"; balanced: true }
+    Label { objectName: "narrower"; width: Math.floor(even.contentWidth) - 3; text: parent.sentence }
+})",
+                      QUrl("qrc:/qml/Balanced.qml"));
+    const std::unique_ptr<QObject> column(component.create());
+    ASSERT_TRUE(column) << component.errorString().toStdString();
+    const auto property = [&](const char* name, const char* which) {
+        return column->findChild<QObject*>(name)->property(which).toDouble();
+    };
+
+    ASSERT_EQ(property("ragged", "lineCount"), 2);
+    EXPECT_EQ(property("even", "lineCount"), 2);
+    EXPECT_LT(property("even", "contentWidth"), property("ragged", "contentWidth") - 20);
+    EXPECT_EQ(property("narrower", "lineCount"), 3) << "A narrower text would take another line";
+    EXPECT_GT(property("even", "leftPadding"), 8);
+    EXPECT_EQ(property("even", "leftPadding"), property("even", "rightPadding"));
+    EXPECT_EQ(property("short", "leftPadding"), 0);
+}
+
 TEST(RichText, KeepsItsOwnTagsAndEscapesEverythingElse)
 {
     const std::string text = "<color=#FF000080><b>a</b></color>\n<img src=x> & <link=\"terms\">b</link>";
     EXPECT_EQ(RichText::ToStyled(text),
               "<font color=\"#80FF0000\"><b>a</b></font><br>&lt;img src=x&gt; &amp; <a href=\"terms\">b</a>");
     EXPECT_EQ(RichText::ToPlain(text), "a\n<img src=x> & b");
+}
+
+TEST(RichText, KeepsTheWordsOfALinkOnOneLine)
+{
+    const std::string text =
+        "read the <link=\"terms\"><u>Terms of use</u></link> and <link=privacy>Privacy policy</link> now";
+    EXPECT_EQ(RichText::ToStyled(text), "read the <a href=\"terms\"><u>Terms&nbsp;of&nbsp;use</u></a> and "
+                                        "<a href=\"privacy\">Privacy&nbsp;policy</a> now");
+    EXPECT_EQ(RichText::ToPlain(text), "read the Terms of use and Privacy policy now");
 }
 
 } // namespace

@@ -61,6 +61,7 @@ Item {
                 font.pixelSize: Style.titleSize
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
+                balanced: true
             }
 
             Ornament {

@@ -6,11 +6,20 @@ Text {
     property string fallback: Texts.get(key)
     property var parameters: []
     readonly property string localized: key === "" ? "" : Texts.format(key, fallback, parameters)
+    // A centred text can wrap into lines of even length, so that no word is left alone on the last one. The inset
+    // is the padding on either side; balancing adds to it.
+    property bool balanced: false
+    property real inset: 0
+    readonly property real balanceSlack: balanced && width > 2 * inset
+                                         ? (width - 2 * inset - Texts.balancedWidth(text, textFormat === Text.StyledText, font, width - 2 * inset)) / 2
+                                         : 0
 
     text: localized
     color: Style.ink
     font.pixelSize: Style.bodySize
     textFormat: Text.PlainText
+    leftPadding: inset + balanceSlack
+    rightPadding: inset + balanceSlack
     wrapMode: Text.Wrap
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText

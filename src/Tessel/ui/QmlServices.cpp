@@ -1,6 +1,7 @@
 #include "Tessel/ui/QmlServices.h"
 
 #include "Tessel/localization/LocalizationController.h"
+#include "Tessel/ui/LineBalance.h"
 #include "Tessel/ui/RichText.h"
 #include "engine/io/Resources.h"
 #include "engine/qt/Convert.h"
@@ -96,6 +97,11 @@ QString TextService::forCapitals(const QString& text, int) const
 QString TextService::styled(const QString& richText) const
 {
     return ToQt(RichText::ToStyled(richText.toStdString()));
+}
+
+qreal TextService::balancedWidth(const QString& text, bool styled, const QFont& font, qreal width) const
+{
+    return BalancedWidth(text, styled, font, width);
 }
 
 } // namespace Tessel

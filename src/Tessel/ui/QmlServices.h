@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 
@@ -25,6 +26,7 @@ public:
                                int revision) const;
     Q_INVOKABLE QString styled(const QString& richText) const;
     Q_INVOKABLE QString forCapitals(const QString& text, int revision) const;
+    Q_INVOKABLE qreal balancedWidth(const QString& text, bool styled, const QFont& font, qreal width) const;
 
 Q_SIGNALS:
     void LanguageChanged();

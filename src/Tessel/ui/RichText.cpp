@@ -20,6 +20,12 @@ QString Escaped(const QString& text)
     return text.toHtmlEscaped().replace(keptBlank, "&nbsp;").replace('\n', "<br>");
 }
 
+// A link is one thing to tap, so it never wraps inside itself unless it is wider than a whole line.
+QString EscapedInLink(const QString& text)
+{
+    return Escaped(text).replace(' ', "&nbsp;");
+}
+
 QString StyledTag(const QRegularExpressionMatch& tag)
 {
     const bool closes = tag.capturedLength(1) > 0;
@@ -48,9 +54,13 @@ std::string ToStyled(const std::string& text)
     const QString source = QString::fromStdString(text);
     QString styled;
     qsizetype position = 0;
+    bool inLink = false;
     for (const QRegularExpressionMatch& tag : Tags().globalMatch(source))
     {
-        styled += Escaped(source.mid(position, tag.capturedStart() - position)) + StyledTag(tag);
+        const QString between = source.mid(position, tag.capturedStart() - position);
+        styled += (inLink ? EscapedInLink(between) : Escaped(between)) + StyledTag(tag);
+        if (tag.captured(2) == "link")
+            inLink = tag.capturedLength(1) == 0;
         position = tag.capturedEnd();
     }
     return (styled + Escaped(source.mid(position))).toStdString();

@@ -22,4 +22,9 @@ QtObject {
     function styled(richText) {
         return textService.styled(richText);
     }
+
+    // The narrowest width, at most `width`, at which a label's text takes no more lines than at `width`.
+    function balancedWidth(text, styled, font, width) {
+        return textService.balancedWidth(text, styled, font, width);
+    }
 }

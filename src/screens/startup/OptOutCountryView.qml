@@ -7,14 +7,13 @@ ConsentPage {
 
     required property var panel
 
-    RichLabel {
+    BalancedText {
         Layout.fillWidth: true
         key: root.panel.prompt.key
         fallback: root.panel.prompt.fallback
         parameters: root.panel.prompt.parameters
-        font.pixelSize: Style.headingSize
-        font.weight: Font.DemiBold
-        horizontalAlignment: Text.AlignHCenter
+        pixelSize: Style.headingSize
+        weight: Font.DemiBold
     }
 
     PrimaryButton {
@@ -26,11 +25,16 @@ ConsentPage {
         onClicked: root.panel.acceptButtonClicked()
     }
 
-    Disclaimer {
-        view: root.panel
-        leftPadding: Style.gapLarge
-        rightPadding: Style.gapLarge
+    // The legal text, as the one of the other view but centred, a paragraph for each line.
+    BalancedText {
+        Layout.fillWidth: true
+        objectName: "consentDisclaimer"
+        key: root.panel.disclaimer.key
+        fallback: root.panel.disclaimer.fallback
+        parameters: root.panel.disclaimer.parameters
+        pixelSize: Style.captionSize + 1
         color: Style.inkMuted
-        horizontalAlignment: Text.AlignHCenter
+        inset: Style.gapLarge
+        onLinkActivated: link => root.panel.links.open(link)
     }
 }
