@@ -160,6 +160,7 @@ void TeamMeldView::FitSlots(float height)
     gaps.cardOffsetY *= scale;
     gaps.cardOffsetCanastaY *= scale;
     gaps.wildCardsOffsetMultiplierCanasta *= scale;
+    gaps.longestCanasta = room;
 
     for (MeldSlotView* slot : _meldSlots)
     {
