@@ -4,6 +4,7 @@
 #include "support/Ui.h"
 #include "support/app/TableRun.h"
 #include "table/board/BoardViewDeviceFitter.h"
+#include "table/effects/Nameplate.h"
 #include "table/screen/ScreenManager.h"
 #include "table/themes/ThemesController.h"
 
@@ -89,15 +90,20 @@ bool IsIndexHidden(const CardView& card)
     return covered({-0.41f, 0.43f}) || covered({-0.24f, 0.43f});
 }
 
-void ExpectEverythingInItsPlace()
+/// A screen that has lost some of its height keeps every card in its place, though not every meld's index in sight.
+void ExpectEverythingInItsPlace(bool indexesInSight = true)
 {
     BoardViewDeviceFitter& board = BoardViewDeviceFitter::Live();
     const TablePlan& plan = board.GetPlan();
     const Rect room{plan.footer.x, plan.footer.Top(), plan.footer.width, plan.topBar.y - plan.footer.Top()};
     const Rect undo = Rect::Around(plan.undoButton, Vec2{56, 56} * plan.dp);
 
+    const Rect nameplate = Rect::Around(plan.handNameplate, (Nameplate::SizeInDp - Vec2{1, 1}) * plan.dp);
     for (const CardView* card : CardsController::Live().GetHumanController()->CardsInHand)
+    {
         EXPECT_TRUE(Encloses(plan.hand, AreaOf(*card))) << card->GetShortName();
+        EXPECT_FALSE(Overlap(nameplate, AreaOf(*card))) << card->GetShortName();
+    }
     for (const CardView* head : board.GetHumanHand().GetCurrentCards())
         EXPECT_FALSE(IsIndexHidden(*head)) << head->GetShortName();
 
@@ -109,7 +115,7 @@ void ExpectEverythingInItsPlace()
                 const CardList& shown = dynamic_cast<MeldSlotView&>(*meld.MeldSlotView).GetCurrentCards();
                 for (const CardView* card : shown)
                 {
-                    EXPECT_TRUE(shown.size() > 7 || !IsIndexHidden(*card)) << card->GetShortName();
+                    EXPECT_TRUE(!indexesInSight || shown.size() > 7 || !IsIndexHidden(*card)) << card->GetShortName();
                     EXPECT_TRUE(Encloses(zone, AreaOf(*card))) << card->GetShortName();
                 }
             }
@@ -159,7 +165,7 @@ TEST_P(Layout, FollowsAChangeOfTheSafeAreaAndOfTheTheme)
     ASSERT_TRUE(run.Settle());
 
     EXPECT_LT(BoardViewDeviceFitter::Live().GetPlan().topBar.y, barBefore);
-    ExpectEverythingInItsPlace();
+    ExpectEverythingInItsPlace(false);
     const auto pictureOf = [](const CardView* card) {
         return std::get<Sprite>(SpriteOf(*card).GetRenderer().GetContent()).picture;
     };
