@@ -4,6 +4,7 @@
 #include "support/Ui.h"
 #include "support/app/TableRun.h"
 #include "table/board/BoardViewDeviceFitter.h"
+#include "table/effects/Nameplate.h"
 #include "table/screen/ScreenManager.h"
 #include "table/themes/ThemesController.h"
 
@@ -44,7 +45,7 @@ const std::pair<const char*, TableRun::Position> Positions[]{
     {"bigHand",
      {.hands{"Joker|Joker|2H|2S|3S|3C|4H|4S|5H|5S|5D|5C|5H|6H|7H|7S|7D|8H|9H|9S|TH|TS|TD|TC|JH|QH|QS|KH|KS|AH",
              "4D|4C|6S|6D|6C|8S|8D|8C|9D|9C", "JS|JD|JC", "QD"},
-      .melds{{{{"AS|AD|AC|AH|AS|AD|AC"}, {"KD|KC|Joker"}}}},
+      .melds{{{{"AS|AD|AC|AH|AS|AD|AC"}, {"KD|KC|KH|KS|KD|KC|2C|2S|Joker"}}}},
       .discards = "4H|4S|4D|2D|5S|5D|6H|6S|6D|7C|7H|7S|8H|8S|8D|9H|9S|9D|TH|TS|TD|JH|JS|QH|QS"}},
     {"longRows",
      {.hands{"4H|4S", "5H|5S|5D|5C|5H|5S|5D|5C|6H|6S|6D|6C|6H|6S|6D|6C|7H|7S|7D|7C|7H",
@@ -75,37 +76,48 @@ bool Overlap(Rect a, Rect b)
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
 }
 
-/// Whether another card is drawn over the middle of this one's rank.
-bool IsRankHidden(const CardView& card)
+/// Whether another card is drawn over the middle of this one's rank or of the suit beside it, in the top left corner.
+bool IsIndexHidden(const CardView& card)
 {
     const CardSprite& sprite = SpriteOf(card);
-    const Vec2 rank = sprite.GetObject().GetWorldPose().Apply(TableStyle::CardSize * Vec2{-0.33f, 0.37f});
-    return std::ranges::any_of(Scenes().FindAll<CardSprite>(), [&](const CardSprite* other) {
-        return other->GetCurrentSortOrder() > sprite.GetCurrentSortOrder() &&
-               other->GetRenderer().GetBounds().Contains(other->GetObject().GetWorldPose().Unapply(rank));
-    });
+    const auto covered = [&](Vec2 share) {
+        const Vec2 point = sprite.GetObject().GetWorldPose().Apply(TableStyle::CardSize * share);
+        return std::ranges::any_of(Scenes().FindAll<CardSprite>(), [&](const CardSprite* other) {
+            return other->GetCurrentSortOrder() > sprite.GetCurrentSortOrder() &&
+                   other->GetRenderer().GetBounds().Contains(other->GetObject().GetWorldPose().Unapply(point));
+        });
+    };
+    return covered({-0.41f, 0.43f}) || covered({-0.24f, 0.43f});
 }
 
-void ExpectEverythingInItsPlace()
+/// A screen that has lost some of its height keeps every card in its place, though not every meld's index in sight.
+void ExpectEverythingInItsPlace(bool indexesInSight = true)
 {
     BoardViewDeviceFitter& board = BoardViewDeviceFitter::Live();
     const TablePlan& plan = board.GetPlan();
     const Rect room{plan.footer.x, plan.footer.Top(), plan.footer.width, plan.topBar.y - plan.footer.Top()};
     const Rect undo = Rect::Around(plan.undoButton, Vec2{56, 56} * plan.dp);
 
+    const Rect nameplate = Rect::Around(plan.handNameplate, (Nameplate::SizeInDp - Vec2{1, 1}) * plan.dp);
     for (const CardView* card : CardsController::Live().GetHumanController()->CardsInHand)
+    {
         EXPECT_TRUE(Encloses(plan.hand, AreaOf(*card))) << card->GetShortName();
+        EXPECT_FALSE(Overlap(nameplate, AreaOf(*card))) << card->GetShortName();
+    }
     for (const CardView* head : board.GetHumanHand().GetCurrentCards())
-        EXPECT_FALSE(IsRankHidden(*head)) << head->GetShortName();
+        EXPECT_FALSE(IsIndexHidden(*head)) << head->GetShortName();
 
     for (const auto& [team, zone] : {std::pair{TeamId::Us, plan.meldsUs}, {TeamId::Them, plan.meldsThem}})
         for (const Meld& meld : RoundController::Live().GetTeam(team).MeldsOnTable)
             if (meld.HasCards())
             {
+                // A canasta that grows past seven closes up to stay in its zone, and then its index may be covered.
                 const CardList& shown = dynamic_cast<MeldSlotView&>(*meld.MeldSlotView).GetCurrentCards();
-                EXPECT_FALSE(IsRankHidden(*shown.back())) << shown.back()->GetShortName();
                 for (const CardView* card : shown)
+                {
+                    EXPECT_TRUE(!indexesInSight || shown.size() > 7 || !IsIndexHidden(*card)) << card->GetShortName();
                     EXPECT_TRUE(Encloses(zone, AreaOf(*card))) << card->GetShortName();
+                }
             }
 
     const std::array<const CardHolder*, 5> others{&board.GetStockPile(), &board.GetDiscardPile(),
@@ -153,7 +165,7 @@ TEST_P(Layout, FollowsAChangeOfTheSafeAreaAndOfTheTheme)
     ASSERT_TRUE(run.Settle());
 
     EXPECT_LT(BoardViewDeviceFitter::Live().GetPlan().topBar.y, barBefore);
-    ExpectEverythingInItsPlace();
+    ExpectEverythingInItsPlace(false);
     const auto pictureOf = [](const CardView* card) {
         return std::get<Sprite>(SpriteOf(*card).GetRenderer().GetContent()).picture;
     };

@@ -1,5 +1,5 @@
-"""The three face sets. Cards overlap almost wholly, so the rank keeps to the top left corner, and the suit shows both
-down the left edge and along the top."""
+"""The three face sets. Cards overlap almost wholly: a meld shows little more than a strip along each card's top, and
+a crowded one only the left half of that strip. So the index is the rank with its suit beside it, both in that corner."""
 
 from . import figures
 from .figures import COURT, Costume
@@ -28,6 +28,26 @@ _PIPS = {"2": [(0, -1), (0, 1)], "3": [(0, -1), (0, 0), (0, 1)], "4": _CORNERS, 
          "10": _EIGHT + [(0, -2 / 3), (0, 2 / 3)]}
 
 
+# The strip of a seven-card canasta on a crowded phone is this tall, and half of that strip stays uncovered.
+INDEX_TOP, INDEX_HEIGHT = 5, 25
+
+
+def _index(name, suit_name, colour, weight, suit_size):
+    """The rank from the left edge and the suit beside it, centred in the strip."""
+    middle = INDEX_TOP + INDEX_HEIGHT / 2
+    # How wide the strokes reach, the ten's two figures being wider than any other rank.
+    width = INDEX_HEIGHT * ((42 if name == "10" else 28) + weight) / 40
+    left = 5
+    return (rank(name, left + width / 2, middle, INDEX_HEIGHT, colour, weight)
+            + suit(suit_name, left + width + 2 + suit_size / 2, middle, suit_size, colour))
+
+
+def _joker_index(size):
+    middle = INDEX_TOP + INDEX_HEIGHT / 2
+    return _joker_star(18, middle, INDEX_HEIGHT * 0.56) + _joker_star(18 + INDEX_HEIGHT * 0.56 + 4 + size / 2, middle,
+                                                                       size / 2)
+
+
 def _both_ways(*shapes):
     return define("half", *shapes) + use("half") + group(use("half"), transform=f"rotate(180 {_CENTRE_X} {_CENTRE_Y})")
 
@@ -50,7 +70,7 @@ def _ace(suit_name, colour):
 
 def classic(name, suit_name):
     colour = _TWO_COLOURS[suit_name]
-    index = rank(name, 28, 33, 39, colour) + suit(suit_name, 28, 76, 26, colour)
+    index = _index(name, suit_name, colour, 9.4, 22)
     if name not in COURT:
         centre = _ace(suit_name, colour) if name == "A" else _pips(name, suit_name, colour)
         return blank_card() + _both_ways(index) + centre
@@ -58,26 +78,24 @@ def classic(name, suit_name):
     figure = place(_CENTRE_X + 2, 9, COURT[name](_COSTUMES[suit_name]), scale=0.73)
     halo = ellipse(_CENTRE_X, _CENTRE_Y, 56, 104, mix(IVORY, GOLD, 0.2))
     belt = rect(32, _CENTRE_Y - 4, 116, 8, GOLD, 4, stroke=INK, stroke_width=1.7)
-    return blank_card() + halo + _both_ways(figure, index, suit(suit_name, 158, 24, 22, colour)) + belt
+    return blank_card() + halo + _both_ways(figure, index) + belt
 
 
 def classic_joker():
-    index = _joker_star(30, 34, 21) + _joker_star(30, 76, 9)
-    return (blank_card() + circle(_CENTRE_X, 140, 70, mix(IVORY, PURPLE, 0.12)) + index + _joker_star(156, 26, 10)
+    return (blank_card() + circle(_CENTRE_X, 140, 70, mix(IVORY, PURPLE, 0.12)) + _joker_index(14) + _joker_star(156, 26, 10)
             + place(_CENTRE_X + 2, 72, figures.joker(_JESTER), scale=1.02))
 
 
 def large_index(name, suit_name):
     colour = _TWO_COLOURS[suit_name]
-    index = rank(name, 33, 37, 47, colour, 8.6) + suit(suit_name, 31, 92, 38, colour) + \
-        suit(suit_name, 143, 37, 50, colour)
+    index = _index(name, suit_name, colour, 10.2, 25) + suit(suit_name, 143, 37, 50, colour)
     if name in COURT:
         return blank_card() + place(96, 88, COURT[name](_COSTUMES[suit_name]), scale=0.95) + index
     return blank_card() + index + suit(suit_name, 104, 176, 112, colour)
 
 
 def large_index_joker():
-    return (blank_card() + _joker_star(34, 38, 25) + _joker_star(146, 38, 18)
+    return (blank_card() + _joker_index(16) + _joker_star(146, 38, 18)
             + place(_CENTRE_X, 72, figures.joker(_JESTER), scale=1.05))
 
 
@@ -89,8 +107,7 @@ def _panel(colour):
 
 def four_colour(name, suit_name):
     colour = _FOUR_COLOURS[suit_name]
-    index = rank(name, 31, 36, 43, colour, 8.2) + suit(suit_name, 31, 88, 35, colour) + \
-        suit(suit_name, 146, 36, 42, colour)
+    index = _index(name, suit_name, colour, 10.2, 25) + suit(suit_name, 146, 36, 42, colour)
     if name in COURT:
         costume = _COSTUMES[suit_name]._replace(robe=mix(colour, IVORY, 0.1), trim=mix(colour, IVORY, 0.55))
         return blank_card() + _panel(mix(IVORY, colour, 0.2)) + place(96, 92, COURT[name](costume), scale=0.93) + index
@@ -99,8 +116,7 @@ def four_colour(name, suit_name):
 
 
 def four_colour_joker():
-    return (blank_card() + _panel(mix(IVORY, PURPLE, 0.22)) + _joker_star(32, 37, 23) + _joker_star(31, 88, 11)
-            + _joker_star(146, 36, 16) + place(98, 92, figures.joker(_JESTER), scale=0.93))
+    return (blank_card() + _panel(mix(IVORY, PURPLE, 0.22)) + _joker_index(16) + _joker_star(146, 36, 16) + place(98, 92, figures.joker(_JESTER), scale=0.93))
 
 
 SETS = [(classic, classic_joker), (large_index, large_index_joker), (four_colour, four_colour_joker)]

@@ -2,6 +2,7 @@
 
 #include "engine/stage/Camera.h"
 #include "table/TableStyle.h"
+#include "table/effects/Nameplate.h"
 #include "table/screen/ScreenManager.h"
 
 namespace Canasta
@@ -31,12 +32,14 @@ Rect Narrowed(Rect area, float margin)
     return {area.x + margin, area.y, area.width - 2 * margin, area.height};
 }
 
+// The nameplate lies under the cards, where it covers none of their corners.
 void PlaceHand(TablePlan& plan, Rect& room, float scale, float width)
 {
-    CutBottom(room, 13 * plan.dp);
+    const float nameplate = Nameplate::SizeInDp.y * plan.dp;
+    CutBottom(room, nameplate);
     plan.handScale = scale;
     plan.hand = Narrowed(CutBottom(room, (CardSize.y + TablePlan::ColumnRise) * scale), (room.width - width) / 2);
-    plan.handNameplate = {plan.hand.Centre().x, plan.hand.y};
+    plan.handNameplate = {plan.hand.Centre().x, plan.hand.y - nameplate / 2};
 }
 
 void PlaceRowsAtTop(TablePlan& plan, Rect& room, float scale, float margin)

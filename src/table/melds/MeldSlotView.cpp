@@ -104,7 +104,11 @@ float MeldSlotView::GetDistance(std::size_t index) const
     if (_meldReference && _meldReference->IsCanasta())
     {
         const auto wildCards = static_cast<float>(MeldUtils::GetWildCardsCount(_currentCards));
-        return gaps.cardOffsetCanastaY * place + gaps.wildCardsOffsetMultiplierCanasta * std::min(place, wildCards);
+        const float last = std::max(static_cast<float>(_currentCards.size()) - 1, 1.0f);
+        const float wildGap = gaps.wildCardsOffsetMultiplierCanasta;
+        const float gap =
+            std::min(gaps.cardOffsetCanastaY, (gaps.longestCanasta - wildGap * std::min(last, wildCards)) / last);
+        return gap * place + wildGap * std::min(place, wildCards);
     }
 
     const auto cards = static_cast<float>(_meldReference ? _meldReference->Cards.size() : 0);

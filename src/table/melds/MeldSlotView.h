@@ -2,20 +2,24 @@
 
 #include "table/holders/CardHolder.h"
 
+#include <limits>
+
 namespace Canasta
 {
 
 /// One meld on the table: a column that runs down from the slot, wild cards first. It is squeezed as it grows, and
-/// gathered into a marked stack once it is a canasta.
+/// marked once it is a canasta. Every card keeps a strip that shows its rank and suit.
 class MeldSlotView final : public CardHolder, public IMeldSlotView
 {
 public:
     struct Gaps
     {
-        float cardOffsetY = 0.34f;
-        float cardOffsetCanastaY = 0.04f;
+        float cardOffsetY = 0.4f;
+        float cardOffsetCanastaY = 0.17f;
         /// What a canasta adds after each wild card.
-        float wildCardsOffsetMultiplierCanasta = 0.12f;
+        float wildCardsOffsetMultiplierCanasta = 0.03f;
+        /// From its first card to its last, a canasta closes up to stay within this.
+        float longestCanasta = std::numeric_limits<float>::infinity();
         /// From this many cards on, the meld keeps about the same length.
         int maxCardsToRegularOffset = 4;
     };

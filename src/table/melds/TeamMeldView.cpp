@@ -68,7 +68,8 @@ TeamMeldView::TeamMeldView(SceneObject& object, TeamId team)
     SceneObject& border = _border->GetObject();
     _headerTablet = &Furniture::Add(border, "Header", header, Order::Furniture + 1);
     _watermark = &Furniture::Add(border, "Watermark", watermark, Order::Furniture + 1);
-    _points = &Furniture::Add(border, "Points", points, Order::Labels);
+    // Over the hand, whose fanned-out cards rise past the zone's edge.
+    _points = &Furniture::Add(border, "Points", points, Order::HandLabels);
     if (us)
         _input = &border.Add<MeldsInputView>();
 
@@ -160,6 +161,7 @@ void TeamMeldView::FitSlots(float height)
     gaps.cardOffsetY *= scale;
     gaps.cardOffsetCanastaY *= scale;
     gaps.wildCardsOffsetMultiplierCanasta *= scale;
+    gaps.longestCanasta = room;
 
     for (MeldSlotView* slot : _meldSlots)
     {
