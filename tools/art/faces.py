@@ -1,5 +1,5 @@
-"""The three face sets. Cards overlap almost wholly: a meld shows little more than a strip along each card's top, and
-a crowded one only the left half of that strip. So the index is the rank with its suit beside it, both in that corner."""
+"""The three face sets. Cards overlap almost wholly: a meld shows little more than a strip along each card's top,
+and a crowded one only the left half of that strip. So the index is the rank with its suit beside it, both in that corner."""
 
 from . import figures
 from .figures import COURT, Costume
@@ -82,8 +82,8 @@ def classic(name, suit_name):
 
 
 def classic_joker():
-    return (blank_card() + circle(_CENTRE_X, 140, 70, mix(IVORY, PURPLE, 0.12)) + _joker_index(14) + _joker_star(156, 26, 10)
-            + place(_CENTRE_X + 2, 72, figures.joker(_JESTER), scale=1.02))
+    return (blank_card() + circle(_CENTRE_X, 140, 70, mix(IVORY, PURPLE, 0.12)) + _joker_index(14)
+            + _joker_star(156, 26, 10) + place(_CENTRE_X + 2, 72, figures.joker(_JESTER), scale=1.02))
 
 
 def large_index(name, suit_name):
@@ -116,7 +116,8 @@ def four_colour(name, suit_name):
 
 
 def four_colour_joker():
-    return (blank_card() + _panel(mix(IVORY, PURPLE, 0.22)) + _joker_index(16) + _joker_star(146, 36, 16) + place(98, 92, figures.joker(_JESTER), scale=0.93))
+    return (blank_card() + _panel(mix(IVORY, PURPLE, 0.22)) + _joker_index(16) + _joker_star(146, 36, 16)
+            + place(98, 92, figures.joker(_JESTER), scale=0.93))
 
 
 SETS = [(classic, classic_joker), (large_index, large_index_joker), (four_colour, four_colour_joker)]
