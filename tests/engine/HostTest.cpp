@@ -81,8 +81,8 @@ struct TurningCard : Window
     }
 };
 
-// Half-way through a flip a card is a fifth of its width. Its fine lines must blend into an even grey, as they do on a
-// turning card, instead of being picked out as stripes of black and white.
+// Near the middle of its flip a card shows a fifth of its width. Its fine lines must blend into an even grey, as they
+// do on a turning card, instead of being picked out as stripes of black and white.
 TEST_F(TurningCard, ShowsNoStripesWhenNearlyEdgeOn)
 {
     for (const float tilt : {0.0f, 30.0f})
