@@ -45,6 +45,33 @@ void FramesOfTheDeal(benchmark::State& state)
 }
 BENCHMARK(FramesOfTheDeal)->Iterations(100)->Unit(benchmark::kMillisecond);
 
+// The game's work and the drawing in every frame of the human's draw, on a table that has just been laid out: the card
+// turns over on its way, so the pictures of its turn are made as it turns.
+void FramesOfADraw(benchmark::State& state)
+{
+    std::vector<double> frames;
+    for (auto _ : state)
+    {
+        Testing::TableRun run(Testing::Phone);
+        run.WithWindow = true;
+        if (!run.Resume({.hands{"7H|7S|KD", "4D", "4S", "6D"}}))
+            return state.SkipWithError("The round did not resume.");
+        Engine::DeviceWindow& window = *Engine::DeviceWindow::Current();
+        window.grabWindow();
+        run.Touch(*CardsController::Live().GetTopStockCard(false));
+        for (int frame = 0; frame < 40; ++frame)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            run.Step();
+            window.grabWindow();
+            frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["median_ms"] = Percentile(frames, 0.5);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+}
+BENCHMARK(FramesOfADraw)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // The human has drawn and is thinking, so nothing moves.
 void FramesDrawnAtRest(benchmark::State& state)
 {

@@ -55,6 +55,56 @@ TEST_F(Window, DrawsRenderersWhereTheyLieInTheirOrder)
     EXPECT_EQ(ColorAt({1, 2}), Qt::black);
 }
 
+/// A card of fine upright lines, black on white, which show at once how its picture was shrunk or stretched.
+struct TurningCard : Window
+{
+    SceneObject& turning = Scenes().CreateObject("turning");
+
+    TurningCard()
+    {
+        std::string lines;
+        for (int x = 0; x < 64; x += 2)
+            lines += fmt::format(R"(<rect x="{}" width="1" height="64"/>)", x);
+        Resources::Override("lines.svg", R"(<svg viewBox="0 0 64 64"><rect width="64" height="64" fill="#fff"/>)" +
+                                             lines + "</svg>");
+        turning.Add<Renderer>(Sprite{"lines.svg", {1.6f, 1.6f}}, 20);
+    }
+
+    std::vector<int> Greys() const
+    {
+        const QImage frame = ui.Grab();
+        std::vector<int> greys;
+        for (float x = -0.6f; x <= 0.6f; x += 0.02f)
+            for (float y = -0.6f; y <= 0.6f; y += 0.3f)
+                greys.push_back(qGray(frame.pixel(ui.PointOf(turning.GetWorldPose().Apply({x, y})).toPoint())));
+        return greys;
+    }
+};
+
+// Near the middle of its flip a card shows a fifth of its width. Its fine lines must blend into an even grey, as they
+// do on a turning card, instead of being picked out as stripes of black and white.
+TEST_F(TurningCard, ShowsNoStripesWhenNearlyEdgeOn)
+{
+    for (const float tilt : {0.0f, 30.0f})
+    {
+        turning.SetLocalPose({{-1, -2}, {0, 78, tilt}, {1, 1}});
+        run.Step();
+        EXPECT_THAT(Greys(), testing::Each(testing::AllOf(testing::Gt(70), testing::Lt(185)))) << "tilted by " << tilt;
+    }
+}
+
+// The narrow picture of the turn is no stand-in for the flat card, which would show its lines blurred.
+TEST_F(TurningCard, ShowsItsLinesSharpAsItGrowsAfterTheTurn)
+{
+    turning.SetLocalPose({{-1, -2}, {0, 78, 0}, {1, 1}});
+    run.Step();
+    ui.Grab();
+    turning.SetLocalPose({{-1, -2}, {}, {1.05f, 1.05f}});
+    run.Step();
+    const std::vector<int> greys = Greys();
+    EXPECT_GT(std::ranges::max(greys) - std::ranges::min(greys), 200);
+}
+
 TEST_F(Window, DrawsNothingWhileNothingChanges)
 {
     const QSignalSpy drawn(DeviceWindow::Current(), &QQuickWindow::frameSwapped);

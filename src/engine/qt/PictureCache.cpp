@@ -10,6 +10,9 @@
 #include <QSvgRenderer>
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace Engine
 {
 namespace
@@ -133,12 +136,19 @@ QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize
     const std::string key = std::visit([](const auto& drawn) { return KeyOf(drawn); }, content);
     std::vector<Picture>& sizes = _pictures[fmt::format("{}#{}", key, ToQt(renderer.GetTint()).rgba())];
 
+    constexpr int OtherShape = std::numeric_limits<int>::max();
     const auto distance = [&](const Picture& picture) {
-        const QSize difference = picture.texture->textureSize() - size;
+        const QSize other = picture.texture->textureSize();
+        const QSize difference = other - size;
+        // A picture of another shape stands in for none: one made narrower for a turning card would distort a flat one.
+        const auto across = std::int64_t{other.width()} * size.height();
+        const auto along = std::int64_t{size.width()} * other.height();
+        if (std::abs(across - along) * 10 > std::max(across, along))
+            return OtherShape;
         return std::abs(difference.width()) + std::abs(difference.height());
     };
     auto nearest = std::ranges::min_element(sizes, {}, distance);
-    if (nearest == sizes.end() || (!anySize && distance(*nearest) > 0))
+    if (nearest == sizes.end() || distance(*nearest) == OtherShape || (!anySize && distance(*nearest) > 0))
     {
         const auto* sprite = std::get_if<Sprite>(&content);
         std::unique_ptr<QSGTexture> texture(

@@ -24,7 +24,8 @@ class PictureCache
 public:
     explicit PictureCache(QQuickWindow& window) : _window(window) {}
 
-    /// With `anySize`, a picture that is already there in another size will do, as it does while a card grows.
+    /// With `anySize`, a picture that is already there in another size of the same shape will do, as it does while a
+    /// card grows.
     QSGTexture* Get(const Renderer& renderer, QSize size, bool anySize);
     /// When the cache has grown too large, forgets what was not asked for since the last call.
     void EndDrawing();

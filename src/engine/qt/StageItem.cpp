@@ -14,6 +14,20 @@ namespace Engine
 namespace
 {
 
+// The renderer's filter blends only the pixels next to where it reads, so a picture that it shrinks to less than half
+// shows stripes of some of its lines instead of their blend. A picture that is foreshortened, as a turning card is, is
+// therefore rasterised at the halving of its size that is next above its size on screen: a turn needs a few sizes only.
+QSize Foreshortened(QSize pixels, Vec2 squeeze)
+{
+    const auto halve = [](int length, float kept) {
+        const float shown = static_cast<float>(length) * std::abs(kept);
+        while (length > 1 && static_cast<float>((length + 1) / 2) >= shown)
+            length = (length + 1) / 2;
+        return length;
+    };
+    return {halve(pixels.width(), squeeze.x), halve(pixels.height(), squeeze.y)};
+}
+
 /// One picture on the screen. It touches the scene graph only for what has changed.
 class PictureNode final : public QSGOpacityNode
 {
@@ -92,15 +106,21 @@ private:
         const QSizeF size(bounds.width * scale.x, bounds.height * scale.y);
         const QSize pixels = size.toSize().expandedTo({1, 1}).boundedTo({LargestSide, LargestSide});
 
-        _sizes[&renderer] = pixels;
-        QSGTexture* texture = _cache.Get(renderer, pixels, previousSize.isValid() && previousSize != pixels);
-        _drewStandIns |= texture->textureSize() != pixels;
-
-        const QPointF origin = _centre + QPointF(pose.position.x, -pose.position.y) * _pixelsPerUnit;
-        const QPointF corner(bounds.x * scale.x, -bounds.Top() * scale.y);
         const Vec2 squeeze =
             Pose{{}, pose.rotation, {std::copysign(1.0f, pose.scale.x), std::copysign(1.0f, pose.scale.y)}}
                 .ProjectedScale();
+        // Text would be fitted anew to a narrower picture, so only art is foreshortened before it is drawn.
+        const QSize drawn =
+            std::holds_alternative<Sprite>(renderer.GetContent()) ? Foreshortened(pixels, squeeze) : pixels;
+
+        _sizes[&renderer] = pixels;
+        // A foreshortened picture has no stand-in, since the one at hand would have to shrink more than the filter can.
+        QSGTexture* texture =
+            _cache.Get(renderer, drawn, drawn == pixels && previousSize.isValid() && previousSize != pixels);
+        _drewStandIns |= texture->textureSize() != drawn;
+
+        const QPointF origin = _centre + QPointF(pose.position.x, -pose.position.y) * _pixelsPerUnit;
+        const QPointF corner(bounds.x * scale.x, -bounds.Top() * scale.y);
         QTransform transform;
         if (pose.rotation.z == 0 && squeeze == Vec2{1, 1})
         {
