@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Resources.h"
 #include "engine/qt/DeviceWindow.h"
+#include "engine/qt/PictureCache.h"
 #include "engine/qt/QtHttpClient.h"
 #include "engine/scene/World.h"
 #include "engine/stage/Input.h"
@@ -55,6 +56,26 @@ TEST_F(Window, DrawsRenderersWhereTheyLieInTheirOrder)
     EXPECT_EQ(ColorAt({1, 2}), Qt::black);
 }
 
+TEST_F(Window, AFadingPictureShowsEveryOpacityWhereItLies)
+{
+    Renderer& picture = *card->Get<Renderer>();
+    for (const float opacity : {0.5f, 0.25f, 1.0f})
+    {
+        picture.SetOpacity(opacity);
+        run.Step();
+        EXPECT_NEAR(ColorAt({1, 2}).red(), 255 * opacity, 3) << opacity;
+    }
+
+    picture.SetOpacity(0);
+    card->SetLocalPosition({-1, 2});
+    run.Step();
+    EXPECT_EQ(ColorAt({-1, 2}), Qt::black);
+    picture.SetOpacity(0.5f);
+    run.Step();
+    EXPECT_NEAR(ColorAt({-1, 2}).red(), 128, 3);
+    EXPECT_EQ(ColorAt({1, 2}), Qt::black);
+}
+
 TEST_F(Window, DrawsNothingWhileNothingChanges)
 {
     const QSignalSpy drawn(DeviceWindow::Current(), &QQuickWindow::frameSwapped);
@@ -84,6 +105,55 @@ TEST_F(Window, TheMouseIsAFingerAtAnySizeAndEscapeIsTheBackKey)
     EXPECT_TRUE(Input().WentDown(Key::Back));
     ui.PressKey(Qt::Key_D);
     EXPECT_TRUE(Input().WentDown(Key::D) && !Input().WentDown(Key::Back));
+}
+
+// Qt's software renderer fills 96 runs of pixels or more on other threads, which is what the parts avoid.
+constexpr int RunsFilledOnOneThread = 95;
+
+TEST(DrawnParts, AnOutlineIsItsFrameAndAnOpaquePictureItsStripsAndTogetherTheyHoldAllPaint)
+{
+    struct Case
+    {
+        Renderer::Content content;
+        QSize size;
+        bool opaque = false;
+        bool framed = false;
+    };
+    const Plate glowing{
+        .size = {0.9f, 1.2f}, .cornerRadius = 0.12f, .line = {1, 1, 1, 1}, .lineWidth = 0.035f, .glow = 0.12f};
+    Plate round = glowing;
+    round.cornerRadius = 0.4f, round.lineWidth = 0.1f, round.glow = 0;
+    Plate filled = glowing;
+    filled.fill = {0, 0, 1, 1}, filled.cornerRadius = 0, filled.glow = 0;
+    const Case cases[] = {{glowing, {60, 80}, false, true},
+                          {glowing, {230, 420}, false, true},
+                          {round, {45, 57}, false, true},
+                          {round, {300, 400}, false, true},
+                          {glowing, {3, 3}},
+                          {filled, {230, 300}, true},
+                          {Label{.text = "7", .box = {1, 1}}, {40, 40}}};
+    for (const Case& shown : cases)
+    {
+        SCOPED_TRACE(testing::Message() << shown.size.width() << "x" << shown.size.height());
+        const QImage picture = Rasterise(shown.content, {}, shown.size);
+        ASSERT_EQ(!picture.hasAlphaChannel(), shown.opaque);
+        const std::vector<QRect> parts = DrawnParts(shown.content, shown.size, shown.opaque);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+            {
+                const auto holding =
+                    std::ranges::count_if(parts, [&](const QRect& part) { return part.contains(x, y); });
+                ASSERT_LE(holding, 1) << x << "," << y;
+                ASSERT_TRUE(holding == 1 || qAlpha(picture.pixel(x, y)) == 0) << x << "," << y;
+            }
+        EXPECT_EQ(
+            std::ranges::none_of(parts, [&](const QRect& part) { return part.contains(picture.rect().center()); }),
+            shown.framed);
+        // An opaque strip is short enough for the sides of two frames beside each other, a side of a frame for itself.
+        for (const QRect& part : parts)
+            EXPECT_TRUE((!shown.opaque && !shown.framed) ||
+                        part.height() * (shown.opaque ? 4 : 1) <= RunsFilledOnOneThread);
+    }
 }
 
 TEST(AudioSource, PlaysAfterItsDelayThroughTheMixerAndEndsWithItsClip)

@@ -10,6 +10,8 @@
 #include <QSvgRenderer>
 #include <fmt/format.h>
 
+#include <numbers>
+
 namespace Engine
 {
 namespace
@@ -125,6 +127,52 @@ QImage Rasterise(const Renderer::Content& content, Color tint, QSize size)
     if (IsOpaque(image))
         image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
+}
+
+namespace
+{
+
+// Qt's software renderer hands a fill of 96 runs of pixels or more to other threads, which costs many times the work
+// of the few pixels that change under a breathing highlight. So a picture is drawn in strips that fill fewer: the long
+// side of a frame in strips of one run a row, and an opaque picture, as the felt, in strips that still fill fewer when
+// the sides of two frames change beside each other.
+constexpr int RunsFilledAtOnce = 95;
+constexpr int RunsAcrossTwoFrames = 4;
+
+void AddStrips(std::vector<QRect>& parts, const QRect& area, int rows)
+{
+    for (int top = area.top(); top <= area.bottom(); top += rows)
+        parts.emplace_back(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+}
+
+} // namespace
+
+std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size, bool opaque)
+{
+    const QRect whole({}, size);
+    std::vector<QRect> parts;
+    const auto* plate = std::get_if<Plate>(&content);
+    if (opaque)
+        AddStrips(parts, whole, RunsFilledAtOnce / RunsAcrossTwoFrames);
+    if (opaque || !plate || plate->fill.a > 0)
+        return parts.empty() ? std::vector{whole} : parts;
+
+    // The line's inner edge is rounded by what the corner radius leaves of it, and that arc comes closest to the
+    // corner on its diagonal. So a frame that reaches that far in, or as far as the line, holds the glow and the line.
+    const float lineWidth = std::max(plate->lineWidth, 0.0f);
+    const float innerRadius = std::max(plate->cornerRadius - lineWidth, 0.0f);
+    const float thickness =
+        plate->glow + std::max(lineWidth, plate->cornerRadius - innerRadius / std::numbers::sqrt2_v<float>);
+    const Rect bounds = plate->Bounds();
+    // One pixel more for the antialiasing of the line's inner edge.
+    const int across = static_cast<int>(std::ceil(thickness * static_cast<float>(size.width()) / bounds.width)) + 1;
+    const int down = static_cast<int>(std::ceil(thickness * static_cast<float>(size.height()) / bounds.height)) + 1;
+    if (2 * across >= size.width() || 2 * down >= size.height())
+        return {whole};
+    parts = {QRect(0, 0, size.width(), down), QRect(0, size.height() - down, size.width(), down)};
+    AddStrips(parts, QRect(0, down, across, size.height() - 2 * down), RunsFilledAtOnce);
+    AddStrips(parts, QRect(size.width() - across, down, across, size.height() - 2 * down), RunsFilledAtOnce);
+    return parts;
 }
 
 QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize)

@@ -17,6 +17,11 @@ namespace Engine
 
 /// What a renderer shows, as pixels of the given size.
 QImage Rasterise(const Renderer::Content& content, Color tint, QSize size);
+/// The rectangles in which such a picture is drawn when it lies upright at its own size, each on its own; they do not
+/// overlap. A plate without a fill is only its frame, so that when the frame changes what it encloses is not drawn
+/// again. An opaque picture, as the felt, and a long side of a frame are drawn in strips, so that what changes over
+/// them is drawn again in short fills.
+std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size, bool opaque);
 
 /// The table's pictures, rasterised on first use at their size on screen.
 class PictureCache

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <limits>
 #include <unordered_map>
 
 namespace Engine
@@ -14,35 +15,55 @@ namespace Engine
 namespace
 {
 
-/// One picture on the screen. It touches the scene graph only for what has changed.
+/// One picture on the screen, drawn in the parts that hold paint. It touches the scene graph only for what has changed.
 class PictureNode final : public QSGOpacityNode
 {
 public:
-    explicit PictureNode(QQuickWindow& window) : _image(window.createImageNode())
+    explicit PictureNode(QQuickWindow& window) : _window(window)
     {
-        _image->setFiltering(QSGTexture::Linear);
         _transform.setFlag(OwnedByParent, false);
-        _transform.appendChildNode(_image);
         appendChildNode(&_transform);
     }
 
-    void Show(QSGTexture* texture, const QRectF& area, const QMatrix4x4& matrix, float opacity)
+    void Show(QSGTexture* texture, const std::vector<QRect>& parts, const QRectF& area, const QMatrix4x4& matrix,
+              float opacity)
     {
-        if (_image->texture() != texture)
+        for (; _parts.size() > parts.size(); _parts.pop_back())
+            delete _parts.back();
+        const QSizeF scale(area.width() / texture->textureSize().width(),
+                           area.height() / texture->textureSize().height());
+        for (std::size_t i = 0; i < parts.size(); ++i)
         {
-            _image->setTexture(texture);
-            _image->setSourceRect(QRectF({}, texture->textureSize()));
+            const bool isNew = i == _parts.size();
+            if (isNew)
+            {
+                _parts.push_back(_window.createImageNode());
+                _parts.back()->setFiltering(QSGTexture::Linear);
+            }
+            QSGImageNode& image = *_parts[i];
+            const QRectF source = parts[i];
+            const QRectF target(area.x() + source.x() * scale.width(), area.y() + source.y() * scale.height(),
+                                source.width() * scale.width(), source.height() * scale.height());
+            if (image.texture() != texture)
+                image.setTexture(texture);
+            if (image.sourceRect() != source)
+                image.setSourceRect(source);
+            if (image.rect() != target)
+                image.setRect(target);
+            // The renderer reads a node's picture as soon as the node joins the scene graph.
+            if (isNew)
+                _transform.appendChildNode(&image);
         }
-        if (_image->rect() != area)
-            _image->setRect(area);
         if (_transform.matrix() != matrix)
             _transform.setMatrix(matrix);
         setOpacity(opacity);
     }
 
 private:
+    QQuickWindow& _window;
     QSGTransformNode _transform;
-    QSGImageNode* _image;
+    /// Owned by the transform.
+    std::vector<QSGImageNode*> _parts;
 };
 
 /// The whole table, drawn in pixels of the monitor.
@@ -58,7 +79,16 @@ public:
         const double ratio = _window.effectiveDevicePixelRatio();
         if (const QMatrix4x4 toItem(QTransform::fromScale(1 / ratio, 1 / ratio)); matrix() != toItem)
             setMatrix(toItem);
-        _centre = QPointF(itemSize.width(), itemSize.height()) * ratio / 2;
+        const QPointF centre = QPointF(itemSize.width(), itemSize.height()) * ratio / 2;
+        // A world that has only faded since the last drawing keeps its pictures where they are.
+        if (std::exchange(_layoutRevision, Scenes().LayoutRevision()) == Scenes().LayoutRevision() &&
+            centre == _centre && !_drewStandIns)
+        {
+            for (std::size_t i = 0; i < _drawn.size(); ++i)
+                _nodes[i]->setOpacity(_drawn[i]->GetOpacity());
+            return false;
+        }
+        _centre = centre;
         _pixelsPerUnit = static_cast<float>(_centre.y()) / MainCamera().GetHalfHeight();
         _drewStandIns = false;
 
@@ -79,6 +109,7 @@ public:
                 appendChildNode(_nodes[i].get());
         }
         _cache.EndDrawing();
+        _drawn = std::move(renderers);
         return _drewStandIns;
     }
 
@@ -101,8 +132,9 @@ private:
         const Vec2 squeeze =
             Pose{{}, pose.rotation, {std::copysign(1.0f, pose.scale.x), std::copysign(1.0f, pose.scale.y)}}
                 .ProjectedScale();
+        const bool upright = pose.rotation.z == 0 && squeeze == Vec2{1, 1};
         QTransform transform;
-        if (pose.rotation.z == 0 && squeeze == Vec2{1, 1})
+        if (upright)
         {
             // An upright picture lies on whole pixels, so it stays sharp.
             const QPoint snapped = (origin + corner).toPoint();
@@ -113,13 +145,21 @@ private:
             transform.translate(origin.x(), origin.y()).rotate(-pose.rotation.z).scale(squeeze.x, squeeze.y);
             transform.translate(corner.x(), corner.y());
         }
-        node.Show(texture, QRectF({}, size.toSize()), QMatrix4x4(transform), renderer.GetOpacity());
+        // Only parts that lie on whole pixels meet without a seam.
+        const QSize own = texture->textureSize();
+        node.Show(texture,
+                  upright && own == size.toSize() ? DrawnParts(renderer.GetContent(), own, !texture->hasAlphaChannel())
+                                                  : std::vector{QRect({}, own)},
+                  QRectF({}, size.toSize()), QMatrix4x4(transform), renderer.GetOpacity());
     }
 
     QQuickWindow& _window;
     PictureCache _cache;
     std::vector<std::unique_ptr<PictureNode>> _nodes;
     std::unordered_map<const Renderer*, QSize> _sizes;
+    /// What each node showed at the last drawing that laid them out.
+    std::vector<Renderer*> _drawn;
+    std::uint64_t _layoutRevision = std::numeric_limits<std::uint64_t>::max();
     QPointF _centre;
     float _pixelsPerUnit = 1;
     bool _drewStandIns = false;
