@@ -76,6 +76,23 @@ TEST_F(Window, AFadingPictureShowsEveryOpacityWhereItLies)
     EXPECT_EQ(ColorAt({1, 2}), Qt::black);
 }
 
+TEST_F(Window, AnOutlineDrawnInPartsShowsNoSeamAndWhatItEncloses)
+{
+    SceneObject& outline = Scenes().CreateObject("outline");
+    outline.SetLocalPosition({1, 2});
+    const Plate tall{.size = {2, 6}, .cornerRadius = 0.3f, .line = {1, 0.8f, 0.2f, 1}, .lineWidth = 0.1f, .glow = 0.2f};
+    outline.Add<Renderer>(tall, 20).SetOpacity(0.6f);
+    run.Step();
+
+    const QImage shown = ui.Grab();
+    const QPoint top = ui.PointOf({0.05f, 3.5f}).toPoint();
+    const QPoint bottom = ui.PointOf({0.05f, 0.5f}).toPoint();
+    ASSERT_GT(bottom.y() - top.y(), 200);
+    for (int y = top.y(); y <= bottom.y(); ++y)
+        ASSERT_EQ(shown.pixelColor(top.x(), y), shown.pixelColor(top.x(), top.y())) << "row " << y;
+    EXPECT_EQ(ColorAt({1, 2}), Qt::red);
+}
+
 TEST_F(Window, DrawsNothingWhileNothingChanges)
 {
     const QSignalSpy drawn(DeviceWindow::Current(), &QQuickWindow::frameSwapped);
