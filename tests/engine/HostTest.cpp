@@ -127,34 +127,33 @@ TEST_F(Window, TheMouseIsAFingerAtAnySizeAndEscapeIsTheBackKey)
 // Qt's software renderer fills 96 runs of pixels or more on other threads, which is what the parts avoid.
 constexpr int RunsFilledOnOneThread = 95;
 
-TEST(DrawnParts, AnOutlineIsItsFrameAndAnOpaquePictureItsStripsAndTogetherTheyHoldAllPaint)
+const Plate Glowing{
+    .size = {0.9f, 1.2f}, .cornerRadius = 0.12f, .line = {1, 1, 1, 1}, .lineWidth = 0.035f, .glow = 0.12f};
+
+TEST(DrawnParts, AnOutlineIsItsFrameInPartsThatHoldAllOfItsPaint)
 {
     struct Case
     {
         Renderer::Content content;
         QSize size;
-        bool opaque = false;
-        bool framed = false;
+        bool framed;
     };
-    const Plate glowing{
-        .size = {0.9f, 1.2f}, .cornerRadius = 0.12f, .line = {1, 1, 1, 1}, .lineWidth = 0.035f, .glow = 0.12f};
-    Plate round = glowing;
+    Plate round = Glowing;
     round.cornerRadius = 0.4f, round.lineWidth = 0.1f, round.glow = 0;
-    Plate filled = glowing;
-    filled.fill = {0, 0, 1, 1}, filled.cornerRadius = 0, filled.glow = 0;
-    const Case cases[] = {{glowing, {60, 80}, false, true},
-                          {glowing, {230, 420}, false, true},
-                          {round, {45, 57}, false, true},
-                          {round, {300, 400}, false, true},
-                          {glowing, {3, 3}},
-                          {filled, {230, 300}, true},
-                          {Label{.text = "7", .box = {1, 1}}, {40, 40}}};
+    Plate filled = Glowing;
+    filled.fill = {0, 0, 1, 0.5f};
+    const Case cases[] = {{Glowing, {60, 80}, true},
+                          {Glowing, {230, 420}, true},
+                          {round, {45, 57}, true},
+                          {round, {300, 400}, true},
+                          {Glowing, {3, 3}, false},
+                          {filled, {230, 300}, false},
+                          {Label{.text = "7", .box = {1, 1}}, {40, 40}, false}};
     for (const Case& shown : cases)
     {
         SCOPED_TRACE(testing::Message() << shown.size.width() << "x" << shown.size.height());
         const QImage picture = Rasterise(shown.content, {}, shown.size);
-        ASSERT_EQ(!picture.hasAlphaChannel(), shown.opaque);
-        const std::vector<QRect> parts = DrawnParts(shown.content, shown.size, shown.opaque);
+        const std::vector<QRect> parts = DrawnParts(shown.content, shown.size);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
             {
@@ -166,10 +165,52 @@ TEST(DrawnParts, AnOutlineIsItsFrameAndAnOpaquePictureItsStripsAndTogetherTheyHo
         EXPECT_EQ(
             std::ranges::none_of(parts, [&](const QRect& part) { return part.contains(picture.rect().center()); }),
             shown.framed);
-        // An opaque strip is short enough for the sides of two frames beside each other, a side of a frame for itself.
         for (const QRect& part : parts)
-            EXPECT_TRUE((!shown.opaque && !shown.framed) ||
-                        part.height() * (shown.opaque ? 4 : 1) <= RunsFilledOnOneThread);
+            EXPECT_TRUE(!shown.framed || part.height() <= RunsFilledOnOneThread);
+    }
+}
+
+TEST(StripsUnder, WhatTheFramesOfOutlinesCrossIsCutIntoStripsThatFillFewRunsEach)
+{
+    const auto frame = [](QPoint corner, QSize size) {
+        std::vector<QRect> parts = DrawnParts(Glowing, size);
+        for (QRect& part : parts)
+            part.translate(corner);
+        return parts;
+    };
+    std::vector<QRect> stacked = frame({560, 158}, {142, 153});
+    std::ranges::copy(frame({560, 311}, {123, 153}), std::back_inserter(stacked));
+    std::vector<QRect> besideEachOther = frame({100, 400}, {110, 120});
+    std::ranges::copy(frame({220, 400}, {95, 120}), std::back_inserter(besideEachOther));
+
+    struct Case
+    {
+        QRect area;
+        const std::vector<QRect>& outlines;
+        bool whole;
+    };
+    const Case cases[] = {{{0, 0, 1280, 800}, stacked, false},        {{552, 150, 96, 128}, stacked, false},
+                          {{600, 190, 60, 90}, stacked, true},        {{0, 600, 1280, 200}, stacked, true},
+                          {{0, 0, 412, 892}, besideEachOther, false}, {{90, 390, 240, 140}, besideEachOther, false}};
+    for (const Case& under : cases)
+    {
+        SCOPED_TRACE(testing::Message() << under.area.x() << "," << under.area.y());
+        const std::vector<QRect> strips = StripsUnder(under.area, under.outlines);
+        EXPECT_EQ(strips.size() == 1, under.whole);
+        int row = 0;
+        for (const QRect& strip : strips)
+        {
+            EXPECT_EQ(strip, QRect(0, row, under.area.width(), strip.height()));
+            row += strip.height();
+            const QRect onScreen = strip.translated(under.area.topLeft());
+            int runs = 0;
+            for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+                runs += static_cast<int>(std::ranges::count_if(under.outlines, [&](const QRect& part) {
+                    return part.intersects(QRect(onScreen.left(), y, onScreen.width(), 1));
+                }));
+            EXPECT_LE(runs, RunsFilledOnOneThread);
+        }
+        EXPECT_EQ(row, under.area.height());
     }
 }
 

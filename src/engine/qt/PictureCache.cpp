@@ -133,11 +133,9 @@ namespace
 {
 
 // Qt's software renderer hands a fill of 96 runs of pixels or more to other threads, which costs many times the work
-// of the few pixels that change under a breathing highlight. So a picture is drawn in strips that fill fewer: the long
-// side of a frame in strips of one run a row, and an opaque picture, as the felt, in strips that still fill fewer when
-// the sides of two frames change beside each other.
+// of the few pixels that change under a breathing outline. So what is drawn again when an outline changes is drawn in
+// strips that fill fewer.
 constexpr int RunsFilledAtOnce = 95;
-constexpr int RunsAcrossTwoFrames = 4;
 
 void AddStrips(std::vector<QRect>& parts, const QRect& area, int rows)
 {
@@ -147,15 +145,11 @@ void AddStrips(std::vector<QRect>& parts, const QRect& area, int rows)
 
 } // namespace
 
-std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size, bool opaque)
+std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size)
 {
-    const QRect whole({}, size);
-    std::vector<QRect> parts;
     const auto* plate = std::get_if<Plate>(&content);
-    if (opaque)
-        AddStrips(parts, whole, RunsFilledAtOnce / RunsAcrossTwoFrames);
-    if (opaque || !plate || plate->fill.a > 0)
-        return parts.empty() ? std::vector{whole} : parts;
+    if (!plate || plate->fill.a > 0)
+        return {QRect({}, size)};
 
     // The line's inner edge is rounded by what the corner radius leaves of it, and that arc comes closest to the
     // corner on its diagonal. So a frame that reaches that far in, or as far as the line, holds the glow and the line.
@@ -168,11 +162,34 @@ std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size, bool
     const int across = static_cast<int>(std::ceil(thickness * static_cast<float>(size.width()) / bounds.width)) + 1;
     const int down = static_cast<int>(std::ceil(thickness * static_cast<float>(size.height()) / bounds.height)) + 1;
     if (2 * across >= size.width() || 2 * down >= size.height())
-        return {whole};
-    parts = {QRect(0, 0, size.width(), down), QRect(0, size.height() - down, size.width(), down)};
+        return {QRect({}, size)};
+    std::vector<QRect> parts = {QRect(0, 0, size.width(), down), QRect(0, size.height() - down, size.width(), down)};
     AddStrips(parts, QRect(0, down, across, size.height() - 2 * down), RunsFilledAtOnce);
     AddStrips(parts, QRect(size.width() - across, down, across, size.height() - 2 * down), RunsFilledAtOnce);
     return parts;
+}
+
+std::vector<QRect> StripsUnder(const QRect& area, std::span<const QRect> outlines)
+{
+    std::vector<QRect> strips;
+    int top = 0;
+    int runs = 0;
+    for (int row = 0; row < area.height(); ++row)
+    {
+        const int y = area.top() + row;
+        const auto crossing = static_cast<int>(std::ranges::count_if(outlines, [&](const QRect& part) {
+            return part.top() <= y && y <= part.bottom() && part.left() <= area.right() && area.left() <= part.right();
+        }));
+        if (runs + crossing > RunsFilledAtOnce && row > top)
+        {
+            strips.emplace_back(0, top, area.width(), row - top);
+            top = row;
+            runs = 0;
+        }
+        runs += crossing;
+    }
+    strips.emplace_back(0, top, area.width(), area.height() - top);
+    return strips;
 }
 
 QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize)

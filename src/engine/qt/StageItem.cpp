@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace Engine
@@ -96,15 +97,32 @@ public:
         std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->IsVisible(); });
         std::ranges::stable_sort(renderers, {}, &Renderer::GetSortingOrder);
 
-        _nodes.resize(renderers.size());
         const auto previousSizes = std::exchange(_sizes, {});
+        std::vector<Placed> placed;
+        placed.reserve(renderers.size());
+        for (const Renderer* renderer : renderers)
+        {
+            const auto previous = previousSizes.find(renderer);
+            placed.push_back(Place(*renderer, previous == previousSizes.end() ? QSize() : previous->second));
+        }
+
+        // Whatever lies under an outline is drawn again whenever the outline changes.
+        std::vector<QRect> outlines;
+        for (const Placed& picture : placed)
+            if (picture.onPixels && picture.parts.size() > 1)
+                for (const QRect& part : picture.parts)
+                    outlines.push_back(part.translated(*picture.onPixels));
+
+        _nodes.resize(renderers.size());
         for (std::size_t i = 0; i < renderers.size(); ++i)
         {
             const bool isNew = !_nodes[i];
             if (isNew)
                 _nodes[i] = std::make_unique<PictureNode>(_window);
-            const auto previous = previousSizes.find(renderers[i]);
-            Place(*renderers[i], *_nodes[i], previous == previousSizes.end() ? QSize() : previous->second);
+            Placed& picture = placed[i];
+            if (picture.onPixels && picture.parts.size() == 1)
+                picture.parts = StripsUnder(picture.parts.front().translated(*picture.onPixels), outlines);
+            _nodes[i]->Show(picture.texture, picture.parts, picture.area, picture.matrix, renderers[i]->GetOpacity());
             if (isNew)
                 appendChildNode(_nodes[i].get());
         }
@@ -114,7 +132,17 @@ public:
     }
 
 private:
-    void Place(const Renderer& renderer, PictureNode& node, QSize previousSize)
+    struct Placed
+    {
+        QSGTexture* texture;
+        std::vector<QRect> parts;
+        QRectF area;
+        QMatrix4x4 matrix;
+        /// Where a picture that lies upright on whole pixels at its own size has its corner.
+        std::optional<QPoint> onPixels;
+    };
+
+    Placed Place(const Renderer& renderer, QSize previousSize)
     {
         constexpr int LargestSide = 4096;
         const Pose pose = renderer.GetObject().GetWorldPose();
@@ -132,13 +160,16 @@ private:
         const Vec2 squeeze =
             Pose{{}, pose.rotation, {std::copysign(1.0f, pose.scale.x), std::copysign(1.0f, pose.scale.y)}}
                 .ProjectedScale();
-        const bool upright = pose.rotation.z == 0 && squeeze == Vec2{1, 1};
+        const QSize own = texture->textureSize();
         QTransform transform;
-        if (upright)
+        std::optional<QPoint> onPixels;
+        if (pose.rotation.z == 0 && squeeze == Vec2{1, 1})
         {
             // An upright picture lies on whole pixels, so it stays sharp.
             const QPoint snapped = (origin + corner).toPoint();
             transform.translate(snapped.x(), snapped.y());
+            if (own == size.toSize())
+                onPixels = snapped;
         }
         else
         {
@@ -146,11 +177,8 @@ private:
             transform.translate(corner.x(), corner.y());
         }
         // Only parts that lie on whole pixels meet without a seam.
-        const QSize own = texture->textureSize();
-        node.Show(texture,
-                  upright && own == size.toSize() ? DrawnParts(renderer.GetContent(), own, !texture->hasAlphaChannel())
-                                                  : std::vector{QRect({}, own)},
-                  QRectF({}, size.toSize()), QMatrix4x4(transform), renderer.GetOpacity());
+        return {texture, onPixels ? DrawnParts(renderer.GetContent(), own) : std::vector{QRect({}, own)},
+                QRectF({}, size.toSize()), QMatrix4x4(transform), onPixels};
     }
 
     QQuickWindow& _window;
