@@ -17,6 +17,8 @@ ROOT = Path(__file__).resolve().parent.parent
 STARTS = 7
 ROUNDS = 100
 IDLE_SECONDS = 5
+# Until the frames slow down to what a waiting table needs.
+SETTLE_SECONDS = 2
 
 
 class Program:
@@ -75,6 +77,13 @@ def measure(build, device, scratch):
             tables.append(program.wait_for("table"))
             playables.append(program.wait_for("playable"))
 
+    # A new game leaves the human to draw, and the probe waits that long before it draws.
+    fresh = [build / "canasta-probe", "--device", device, "--data-dir", scratch / f"{device}-new", "--seed", 1]
+    with run(*fresh, PROBE_DRAW_AFTER_MS=str((SETTLE_SECONDS + IDLE_SECONDS + 1) * 1000)) as program:
+        program.wait_for("must-draw")
+        time.sleep(SETTLE_SECONDS)
+        must_draw = program.cpu_percent(IDLE_SECONDS)
+
     with run(*app) as program:
         program.wait_for("at-rest")
         memory, cpu = program.resident_mb(), program.cpu_percent(IDLE_SECONDS)
@@ -89,7 +98,8 @@ def measure(build, device, scratch):
     print(f"  cards in place   {playable:5.0f} ms  (after their half-second flight)")
     print(f"  resident memory  {memory:5.0f} MB  {memory / empty_memory:.2f} times  (goal 2.2)")
     print(f"  over {ROUNDS} deals   {by_round[9]:5.0f} MB after 10, {by_round[ROUNDS // 2]:.0f} half-way, {by_round[-1]:.0f} at the end")
-    print(f"  CPU at rest      {cpu:5.2f} %   of a core   (goal 1)", flush=True)
+    print(f"  CPU, must draw   {must_draw:5.2f} %   of a core   (goal 1)")
+    print(f"  CPU after draw   {cpu:5.2f} %   of a core   (goal 1)", flush=True)
 
 
 def main():

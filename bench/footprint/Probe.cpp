@@ -1,5 +1,6 @@
 // The real app in its real window, as a returning player meets it, announcing how far it has come.
-// It takes the app's options. With PROBE_ROUNDS set, it then plays through that many rounds as fast as it can.
+// It takes the app's options. With PROBE_DRAW_AFTER_MS set, the human waits that long before drawing, and with
+// PROBE_ROUNDS set, it then plays through that many rounds as fast as it can.
 #include "Milestones.h"
 #include "app/DesktopHost.h"
 #include "engine/io/PreferenceStore.h"
@@ -48,8 +49,10 @@ Routine Watch()
     co_await Until(IsHumanToPlay);
     Announce("playable");
 
-    // Until the human has drawn, the stock's border glows.
+    // Until the human has drawn, the borders of the stock and the pile breathe.
     co_await Until(IsStill);
+    Announce("must-draw");
+    co_await RealTime(std::chrono::milliseconds(qEnvironmentVariableIntValue("PROBE_DRAW_AFTER_MS")));
     CardsController::Live().OnSelectStock();
     co_await RealTime(std::chrono::seconds(3));
     Announce("at-rest");

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Resources.h"
 #include "engine/qt/DeviceWindow.h"
+#include "engine/qt/PictureCache.h"
 #include "engine/qt/QtHttpClient.h"
 #include "engine/scene/World.h"
 #include "engine/stage/Input.h"
@@ -105,6 +106,43 @@ TEST_F(TurningCard, ShowsItsLinesSharpAsItGrowsAfterTheTurn)
     EXPECT_GT(std::ranges::max(greys) - std::ranges::min(greys), 200);
 }
 
+TEST_F(Window, AFadingPictureShowsEveryOpacityWhereItLies)
+{
+    Renderer& picture = *card->Get<Renderer>();
+    for (const float opacity : {0.5f, 0.25f, 1.0f})
+    {
+        picture.SetOpacity(opacity);
+        run.Step();
+        EXPECT_NEAR(ColorAt({1, 2}).red(), 255 * opacity, 3) << opacity;
+    }
+
+    picture.SetOpacity(0);
+    card->SetLocalPosition({-1, 2});
+    run.Step();
+    EXPECT_EQ(ColorAt({-1, 2}), Qt::black);
+    picture.SetOpacity(0.5f);
+    run.Step();
+    EXPECT_NEAR(ColorAt({-1, 2}).red(), 128, 3);
+    EXPECT_EQ(ColorAt({1, 2}), Qt::black);
+}
+
+TEST_F(Window, AnOutlineDrawnInPartsShowsNoSeamAndWhatItEncloses)
+{
+    SceneObject& outline = Scenes().CreateObject("outline");
+    outline.SetLocalPosition({1, 2});
+    const Plate tall{.size = {2, 6}, .cornerRadius = 0.3f, .line = {1, 0.8f, 0.2f, 1}, .lineWidth = 0.1f, .glow = 0.2f};
+    outline.Add<Renderer>(tall, 20).SetOpacity(0.6f);
+    run.Step();
+
+    const QImage shown = ui.Grab();
+    const QPoint top = ui.PointOf({0.05f, 3.5f}).toPoint();
+    const QPoint bottom = ui.PointOf({0.05f, 0.5f}).toPoint();
+    ASSERT_GT(bottom.y() - top.y(), 200);
+    for (int y = top.y(); y <= bottom.y(); ++y)
+        ASSERT_EQ(shown.pixelColor(top.x(), y), shown.pixelColor(top.x(), top.y())) << "row " << y;
+    EXPECT_EQ(ColorAt({1, 2}), Qt::red);
+}
+
 TEST_F(Window, DrawsNothingWhileNothingChanges)
 {
     const QSignalSpy drawn(DeviceWindow::Current(), &QQuickWindow::frameSwapped);
@@ -134,6 +172,96 @@ TEST_F(Window, TheMouseIsAFingerAtAnySizeAndEscapeIsTheBackKey)
     EXPECT_TRUE(Input().WentDown(Key::Back));
     ui.PressKey(Qt::Key_D);
     EXPECT_TRUE(Input().WentDown(Key::D) && !Input().WentDown(Key::Back));
+}
+
+// Qt's software renderer fills 96 runs of pixels or more on other threads, which is what the parts avoid.
+constexpr int RunsFilledOnOneThread = 95;
+
+const Plate Glowing{
+    .size = {0.9f, 1.2f}, .cornerRadius = 0.12f, .line = {1, 1, 1, 1}, .lineWidth = 0.035f, .glow = 0.12f};
+
+TEST(DrawnParts, AnOutlineIsItsFrameInPartsThatHoldAllOfItsPaint)
+{
+    struct Case
+    {
+        Renderer::Content content;
+        QSize size;
+        bool framed;
+    };
+    Plate round = Glowing;
+    round.cornerRadius = 0.4f, round.lineWidth = 0.1f, round.glow = 0;
+    Plate filled = Glowing;
+    filled.fill = {0, 0, 1, 0.5f};
+    const Case cases[] = {{Glowing, {60, 80}, true},
+                          {Glowing, {230, 420}, true},
+                          {round, {45, 57}, true},
+                          {round, {300, 400}, true},
+                          {Glowing, {3, 3}, false},
+                          {filled, {230, 300}, false},
+                          {Label{.text = "7", .box = {1, 1}}, {40, 40}, false}};
+    for (const Case& shown : cases)
+    {
+        SCOPED_TRACE(testing::Message() << shown.size.width() << "x" << shown.size.height());
+        const QImage picture = Rasterise(shown.content, {}, shown.size);
+        const std::vector<QRect> parts = DrawnParts(shown.content, shown.size);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+            {
+                const auto holding =
+                    std::ranges::count_if(parts, [&](const QRect& part) { return part.contains(x, y); });
+                ASSERT_LE(holding, 1) << x << "," << y;
+                ASSERT_TRUE(holding == 1 || qAlpha(picture.pixel(x, y)) == 0) << x << "," << y;
+            }
+        EXPECT_EQ(
+            std::ranges::none_of(parts, [&](const QRect& part) { return part.contains(picture.rect().center()); }),
+            shown.framed);
+        for (const QRect& part : parts)
+            EXPECT_TRUE(!shown.framed || part.height() <= RunsFilledOnOneThread);
+    }
+}
+
+TEST(StripsUnder, WhatTheFramesOfOutlinesCrossIsCutIntoStripsThatFillFewRunsEach)
+{
+    const auto frame = [](QPoint corner, QSize size) {
+        std::vector<QRect> parts = DrawnParts(Glowing, size);
+        for (QRect& part : parts)
+            part.translate(corner);
+        return parts;
+    };
+    std::vector<QRect> stacked = frame({560, 158}, {142, 153});
+    std::ranges::copy(frame({560, 311}, {123, 153}), std::back_inserter(stacked));
+    std::vector<QRect> besideEachOther = frame({100, 400}, {110, 120});
+    std::ranges::copy(frame({220, 400}, {95, 120}), std::back_inserter(besideEachOther));
+
+    struct Case
+    {
+        QRect area;
+        const std::vector<QRect>& outlines;
+        bool whole;
+    };
+    const Case cases[] = {{{0, 0, 1280, 800}, stacked, false},        {{552, 150, 96, 128}, stacked, false},
+                          {{600, 190, 60, 90}, stacked, true},        {{0, 600, 1280, 200}, stacked, true},
+                          {{0, 0, 412, 892}, besideEachOther, false}, {{90, 390, 240, 140}, besideEachOther, false}};
+    for (const Case& under : cases)
+    {
+        SCOPED_TRACE(testing::Message() << under.area.x() << "," << under.area.y());
+        const std::vector<QRect> strips = StripsUnder(under.area, under.outlines);
+        EXPECT_EQ(strips.size() == 1, under.whole);
+        int row = 0;
+        for (const QRect& strip : strips)
+        {
+            EXPECT_EQ(strip, QRect(0, row, under.area.width(), strip.height()));
+            row += strip.height();
+            const QRect onScreen = strip.translated(under.area.topLeft());
+            int runs = 0;
+            for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+                runs += static_cast<int>(std::ranges::count_if(under.outlines, [&](const QRect& part) {
+                    return part.intersects(QRect(onScreen.left(), y, onScreen.width(), 1));
+                }));
+            EXPECT_LE(runs, RunsFilledOnOneThread);
+        }
+        EXPECT_EQ(row, under.area.height());
+    }
 }
 
 TEST(AudioSource, PlaysAfterItsDelayThroughTheMixerAndEndsWithItsClip)

@@ -169,4 +169,23 @@ TEST_F(Tweens, YoyoComesBackAndRotationTakesTheShortWay)
     EXPECT_NEAR(Lerp(Rotation{.z = 350}, Rotation{.z = 10}, 0.5f).z, 0, 1e-3);
 }
 
+TEST_F(Tweens, AnEndlessLoopIsToldApartFromWhatComesToAnEnd)
+{
+    const Tweener& tweens = PerRun<Tweener>();
+    const Tween loop = Tween(*host, 1, [](float) {}).SetLoops(Tween::Forever, true);
+    const Tween move = Tween(*host, 0.5f, [](float) {});
+    run.Step();
+    EXPECT_TRUE(tweens.IsBusy() && tweens.IsLooping());
+
+    run.RunFor(1s);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_TRUE(!tweens.IsBusy() && tweens.IsLooping());
+
+    loop.Pause();
+    EXPECT_FALSE(tweens.IsLooping());
+    loop.Play();
+    loop.Kill();
+    EXPECT_FALSE(tweens.IsBusy() || tweens.IsLooping());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/PictureCache.h"
 #include "engine/qt/StageItem.h"
+#include "engine/routines/Tween.h"
 #include "engine/stage/Input.h"
 #include "engine/time/FrameTime.h"
 
@@ -102,7 +103,11 @@ void DeviceWindow::Run()
             runtime.Step();
         PaceFrames();
     });
-    connect(this, &QQuickWindow::frameSwapped, &_frameTimer, [this] { _sinceActivity.start(); });
+    // What endless loops draw is no activity, or a highlight that breathes would keep the frames at full rate.
+    connect(this, &QQuickWindow::frameSwapped, &_frameTimer, [this] {
+        if (const Tweener& tweens = PerRun<Tweener>(); tweens.IsBusy() || !tweens.IsLooping())
+            _sinceActivity.start();
+    });
     _sinceActivity.start();
     _frameTimer.setTimerType(Qt::PreciseTimer);
     _frameTimer.start(0);
@@ -176,13 +181,16 @@ QQuickItem* DeviceWindow::Instantiate(const std::string& file, const QVariantMap
     return item;
 }
 
-// While the player thinks, nothing is drawn and only timers are waiting, so a few frames a second will do.
+// While the player thinks, nothing is drawn and only timers are waiting, so a few frames a second will do. A loop
+// that plays meanwhile, as a breathing highlight, needs a few more to show each of its steps.
 void DeviceWindow::PaceFrames()
 {
     constexpr int IdleAfterMilliseconds = 1500;
     constexpr int IdleFrameRate = 10;
-    const int rate =
-        _sinceActivity.hasExpired(IdleAfterMilliseconds) ? IdleFrameRate : std::max(Time().TargetFrameRate, 1);
+    constexpr int LoopFrameRate = 20;
+    const int target = std::max(Time().TargetFrameRate, 1);
+    const int idle = PerRun<Tweener>().IsLooping() ? std::min(LoopFrameRate, target) : IdleFrameRate;
+    const int rate = _sinceActivity.hasExpired(IdleAfterMilliseconds) ? idle : target;
     if (_frameTimer.interval() != 1000 / rate)
         _frameTimer.setInterval(1000 / rate);
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace Engine
 {
@@ -128,6 +129,69 @@ QImage Rasterise(const Renderer::Content& content, Color tint, QSize size)
     if (IsOpaque(image))
         image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
+}
+
+namespace
+{
+
+// Qt's software renderer hands a fill of 96 runs of pixels or more to other threads, which costs many times the work
+// of the few pixels that change under a breathing outline. So what is drawn again when an outline changes is drawn in
+// strips that fill fewer.
+constexpr int RunsFilledAtOnce = 95;
+
+void AddStrips(std::vector<QRect>& parts, const QRect& area, int rows)
+{
+    for (int top = area.top(); top <= area.bottom(); top += rows)
+        parts.emplace_back(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+}
+
+} // namespace
+
+std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size)
+{
+    const auto* plate = std::get_if<Plate>(&content);
+    if (!plate || plate->fill.a > 0)
+        return {QRect({}, size)};
+
+    // The line's inner edge is rounded by what the corner radius leaves of it, and that arc comes closest to the
+    // corner on its diagonal. So a frame that reaches that far in, or as far as the line, holds the glow and the line.
+    const float lineWidth = std::max(plate->lineWidth, 0.0f);
+    const float innerRadius = std::max(plate->cornerRadius - lineWidth, 0.0f);
+    const float thickness =
+        plate->glow + std::max(lineWidth, plate->cornerRadius - innerRadius / std::numbers::sqrt2_v<float>);
+    const Rect bounds = plate->Bounds();
+    // One pixel more for the antialiasing of the line's inner edge.
+    const int across = static_cast<int>(std::ceil(thickness * static_cast<float>(size.width()) / bounds.width)) + 1;
+    const int down = static_cast<int>(std::ceil(thickness * static_cast<float>(size.height()) / bounds.height)) + 1;
+    if (2 * across >= size.width() || 2 * down >= size.height())
+        return {QRect({}, size)};
+    std::vector<QRect> parts = {QRect(0, 0, size.width(), down), QRect(0, size.height() - down, size.width(), down)};
+    AddStrips(parts, QRect(0, down, across, size.height() - 2 * down), RunsFilledAtOnce);
+    AddStrips(parts, QRect(size.width() - across, down, across, size.height() - 2 * down), RunsFilledAtOnce);
+    return parts;
+}
+
+std::vector<QRect> StripsUnder(const QRect& area, std::span<const QRect> outlines)
+{
+    std::vector<QRect> strips;
+    int top = 0;
+    int runs = 0;
+    for (int row = 0; row < area.height(); ++row)
+    {
+        const int y = area.top() + row;
+        const auto crossing = static_cast<int>(std::ranges::count_if(outlines, [&](const QRect& part) {
+            return part.top() <= y && y <= part.bottom() && part.left() <= area.right() && area.left() <= part.right();
+        }));
+        if (runs + crossing > RunsFilledAtOnce && row > top)
+        {
+            strips.emplace_back(0, top, area.width(), row - top);
+            top = row;
+            runs = 0;
+        }
+        runs += crossing;
+    }
+    strips.emplace_back(0, top, area.width(), area.height() - top);
+    return strips;
 }
 
 QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize)

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ namespace Engine
 
 /// What a renderer shows, as pixels of the given size.
 QImage Rasterise(const Renderer::Content& content, Color tint, QSize size);
+/// The rectangles in which such a picture is drawn when it lies upright at its own size, each on its own; they do not
+/// overlap. A plate without a fill is an outline, drawn as its frame, so that when it changes what it encloses is not
+/// drawn again, and its long sides in strips.
+std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size);
+/// The strips, within `area`, in which a picture that lies there is drawn, so that what is drawn again of it when the
+/// parts of outlines over it change is drawn in short fills. All of it, for a picture that no outline crosses.
+std::vector<QRect> StripsUnder(const QRect& area, std::span<const QRect> outlines);
 
 /// The table's pictures, rasterised on first use at their size on screen.
 class PictureCache

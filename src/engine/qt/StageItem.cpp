@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace Engine
@@ -28,35 +30,55 @@ QSize Foreshortened(QSize pixels, Vec2 squeeze)
     return {halve(pixels.width(), squeeze.x), halve(pixels.height(), squeeze.y)};
 }
 
-/// One picture on the screen. It touches the scene graph only for what has changed.
+/// One picture on the screen, drawn in the parts that hold paint. It touches the scene graph only for what has changed.
 class PictureNode final : public QSGOpacityNode
 {
 public:
-    explicit PictureNode(QQuickWindow& window) : _image(window.createImageNode())
+    explicit PictureNode(QQuickWindow& window) : _window(window)
     {
-        _image->setFiltering(QSGTexture::Linear);
         _transform.setFlag(OwnedByParent, false);
-        _transform.appendChildNode(_image);
         appendChildNode(&_transform);
     }
 
-    void Show(QSGTexture* texture, const QRectF& area, const QMatrix4x4& matrix, float opacity)
+    void Show(QSGTexture* texture, const std::vector<QRect>& parts, const QRectF& area, const QMatrix4x4& matrix,
+              float opacity)
     {
-        if (_image->texture() != texture)
+        for (; _parts.size() > parts.size(); _parts.pop_back())
+            delete _parts.back();
+        const QSizeF scale(area.width() / texture->textureSize().width(),
+                           area.height() / texture->textureSize().height());
+        for (std::size_t i = 0; i < parts.size(); ++i)
         {
-            _image->setTexture(texture);
-            _image->setSourceRect(QRectF({}, texture->textureSize()));
+            const bool isNew = i == _parts.size();
+            if (isNew)
+            {
+                _parts.push_back(_window.createImageNode());
+                _parts.back()->setFiltering(QSGTexture::Linear);
+            }
+            QSGImageNode& image = *_parts[i];
+            const QRectF source = parts[i];
+            const QRectF target(area.x() + source.x() * scale.width(), area.y() + source.y() * scale.height(),
+                                source.width() * scale.width(), source.height() * scale.height());
+            if (image.texture() != texture)
+                image.setTexture(texture);
+            if (image.sourceRect() != source)
+                image.setSourceRect(source);
+            if (image.rect() != target)
+                image.setRect(target);
+            // The renderer reads a node's picture as soon as the node joins the scene graph.
+            if (isNew)
+                _transform.appendChildNode(&image);
         }
-        if (_image->rect() != area)
-            _image->setRect(area);
         if (_transform.matrix() != matrix)
             _transform.setMatrix(matrix);
         setOpacity(opacity);
     }
 
 private:
+    QQuickWindow& _window;
     QSGTransformNode _transform;
-    QSGImageNode* _image;
+    /// Owned by the transform.
+    std::vector<QSGImageNode*> _parts;
 };
 
 /// The whole table, drawn in pixels of the monitor.
@@ -72,7 +94,16 @@ public:
         const double ratio = _window.effectiveDevicePixelRatio();
         if (const QMatrix4x4 toItem(QTransform::fromScale(1 / ratio, 1 / ratio)); matrix() != toItem)
             setMatrix(toItem);
-        _centre = QPointF(itemSize.width(), itemSize.height()) * ratio / 2;
+        const QPointF centre = QPointF(itemSize.width(), itemSize.height()) * ratio / 2;
+        // A world that has only faded since the last drawing keeps its pictures where they are.
+        if (std::exchange(_layoutRevision, Scenes().LayoutRevision()) == Scenes().LayoutRevision() &&
+            centre == _centre && !_drewStandIns)
+        {
+            for (std::size_t i = 0; i < _drawn.size(); ++i)
+                _nodes[i]->setOpacity(_drawn[i]->GetOpacity());
+            return false;
+        }
+        _centre = centre;
         _pixelsPerUnit = static_cast<float>(_centre.y()) / MainCamera().GetHalfHeight();
         _drewStandIns = false;
 
@@ -80,24 +111,52 @@ public:
         std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->IsVisible(); });
         std::ranges::stable_sort(renderers, {}, &Renderer::GetSortingOrder);
 
-        _nodes.resize(renderers.size());
         const auto previousSizes = std::exchange(_sizes, {});
+        std::vector<Placed> placed;
+        placed.reserve(renderers.size());
+        for (const Renderer* renderer : renderers)
+        {
+            const auto previous = previousSizes.find(renderer);
+            placed.push_back(Place(*renderer, previous == previousSizes.end() ? QSize() : previous->second));
+        }
+
+        // Whatever lies under an outline is drawn again whenever the outline changes.
+        std::vector<QRect> outlines;
+        for (const Placed& picture : placed)
+            if (picture.onPixels && picture.parts.size() > 1)
+                for (const QRect& part : picture.parts)
+                    outlines.push_back(part.translated(*picture.onPixels));
+
+        _nodes.resize(renderers.size());
         for (std::size_t i = 0; i < renderers.size(); ++i)
         {
             const bool isNew = !_nodes[i];
             if (isNew)
                 _nodes[i] = std::make_unique<PictureNode>(_window);
-            const auto previous = previousSizes.find(renderers[i]);
-            Place(*renderers[i], *_nodes[i], previous == previousSizes.end() ? QSize() : previous->second);
+            Placed& picture = placed[i];
+            if (picture.onPixels && picture.parts.size() == 1)
+                picture.parts = StripsUnder(picture.parts.front().translated(*picture.onPixels), outlines);
+            _nodes[i]->Show(picture.texture, picture.parts, picture.area, picture.matrix, renderers[i]->GetOpacity());
             if (isNew)
                 appendChildNode(_nodes[i].get());
         }
         _cache.EndDrawing();
+        _drawn = std::move(renderers);
         return _drewStandIns;
     }
 
 private:
-    void Place(const Renderer& renderer, PictureNode& node, QSize previousSize)
+    struct Placed
+    {
+        QSGTexture* texture;
+        std::vector<QRect> parts;
+        QRectF area;
+        QMatrix4x4 matrix;
+        /// Where a picture that lies upright on whole pixels at its own size has its corner.
+        std::optional<QPoint> onPixels;
+    };
+
+    Placed Place(const Renderer& renderer, QSize previousSize)
     {
         constexpr int LargestSide = 4096;
         const Pose pose = renderer.GetObject().GetWorldPose();
@@ -121,25 +180,34 @@ private:
 
         const QPointF origin = _centre + QPointF(pose.position.x, -pose.position.y) * _pixelsPerUnit;
         const QPointF corner(bounds.x * scale.x, -bounds.Top() * scale.y);
+        const QSize own = texture->textureSize();
         QTransform transform;
+        std::optional<QPoint> onPixels;
         if (pose.rotation.z == 0 && squeeze == Vec2{1, 1})
         {
             // An upright picture lies on whole pixels, so it stays sharp.
             const QPoint snapped = (origin + corner).toPoint();
             transform.translate(snapped.x(), snapped.y());
+            if (own == size.toSize())
+                onPixels = snapped;
         }
         else
         {
             transform.translate(origin.x(), origin.y()).rotate(-pose.rotation.z).scale(squeeze.x, squeeze.y);
             transform.translate(corner.x(), corner.y());
         }
-        node.Show(texture, QRectF({}, size.toSize()), QMatrix4x4(transform), renderer.GetOpacity());
+        // Only parts that lie on whole pixels meet without a seam.
+        return {texture, onPixels ? DrawnParts(renderer.GetContent(), own) : std::vector{QRect({}, own)},
+                QRectF({}, size.toSize()), QMatrix4x4(transform), onPixels};
     }
 
     QQuickWindow& _window;
     PictureCache _cache;
     std::vector<std::unique_ptr<PictureNode>> _nodes;
     std::unordered_map<const Renderer*, QSize> _sizes;
+    /// What each node showed at the last drawing that laid them out.
+    std::vector<Renderer*> _drawn;
+    std::uint64_t _layoutRevision = std::numeric_limits<std::uint64_t>::max();
     QPointF _centre;
     float _pixelsPerUnit = 1;
     bool _drewStandIns = false;

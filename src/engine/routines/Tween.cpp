@@ -264,6 +264,13 @@ bool Tweener::IsBusy() const
     });
 }
 
+bool Tweener::IsLooping() const
+{
+    return std::ranges::any_of(_tweens, [](const auto& tween) {
+        return tween->IsActive() && !tween->isPart && !tween->paused && tween->loops == Tween::Forever;
+    });
+}
+
 void Tweener::Clear()
 {
     std::exchange(_tweens, {});

@@ -116,6 +116,8 @@ public:
     void Advance();
     /// Whether anything is playing that will come to an end.
     bool IsBusy() const;
+    /// Whether anything is playing without end, as a highlight that breathes.
+    bool IsLooping() const;
     void Clear();
 
 private:

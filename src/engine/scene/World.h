@@ -74,7 +74,11 @@ public:
 
     /// Grows whenever something may look different, so that an unchanged world need not be drawn again.
     std::uint64_t Revision() const { return _revision; }
-    void NoteChange() { ++_revision; }
+    /// Grows with every change but a fading, so that a world that only fades need not be laid out again.
+    std::uint64_t LayoutRevision() const { return _layoutRevision; }
+    void NoteChange() { ++_revision, ++_layoutRevision; }
+    /// Something that shows now shows more or less, and still shows.
+    void NoteFade() { ++_revision; }
 
 private:
     friend class Component;
@@ -111,6 +115,7 @@ private:
     std::vector<Component*> _components;
     bool _hasDoomed = false;
     std::uint64_t _revision = 0;
+    std::uint64_t _layoutRevision = 0;
 };
 
 World& Scenes();

@@ -40,7 +40,11 @@ void Renderer::SetSortingOrder(int order)
 
 void Renderer::SetOpacity(float opacity)
 {
-    Change(_opacity, opacity);
+    if (_opacity == opacity)
+        return;
+    const bool fades = _opacity > 0 && opacity > 0;
+    _opacity = opacity;
+    fades ? Scenes().NoteFade() : Scenes().NoteChange();
 }
 
 void Renderer::SetTint(Color tint)
