@@ -76,7 +76,11 @@ public:
     std::uint64_t Revision() const { return _revision; }
     /// Grows with every change but a fading, so that a world that only fades need not be laid out again.
     std::uint64_t LayoutRevision() const { return _layoutRevision; }
-    void NoteChange() { ++_revision, ++_layoutRevision; }
+    void NoteChange()
+    {
+        ++_revision;
+        ++_layoutRevision;
+    }
     /// Something that shows now shows more or less, and still shows.
     void NoteFade() { ++_revision; }
 

@@ -44,7 +44,10 @@ void Renderer::SetOpacity(float opacity)
         return;
     const bool fades = _opacity > 0 && opacity > 0;
     _opacity = opacity;
-    fades ? Scenes().NoteFade() : Scenes().NoteChange();
+    if (fades)
+        Scenes().NoteFade();
+    else
+        Scenes().NoteChange();
 }
 
 void Renderer::SetTint(Color tint)
