@@ -173,6 +173,10 @@ std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size)
 
 std::vector<QRect> StripsUnder(const QRect& area, std::span<const QRect> outlines)
 {
+    // Most pictures lie under no outline, and are told so without a walk over their rows.
+    if (std::ranges::none_of(outlines, [&](const QRect& part) { return part.intersects(area); }))
+        return {QRect({}, area.size())};
+
     std::vector<QRect> strips;
     int top = 0;
     int runs = 0;
@@ -212,7 +216,8 @@ QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize
         return std::abs(difference.width()) + std::abs(difference.height());
     };
     auto nearest = std::ranges::min_element(sizes, {}, distance);
-    if (nearest == sizes.end() || distance(*nearest) == OtherShape || (!anySize && distance(*nearest) > 0))
+    if (const int off = nearest == sizes.end() ? OtherShape : distance(*nearest);
+        off == OtherShape || (!anySize && off > 0))
     {
         const auto* sprite = std::get_if<Sprite>(&content);
         std::unique_ptr<QSGTexture> texture(
