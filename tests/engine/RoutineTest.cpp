@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace
 {
 
@@ -167,6 +169,53 @@ TEST_F(Tweens, YoyoComesBackAndRotationTakesTheShortWay)
     run.RunFor(1s);
     EXPECT_EQ(value, 0);
     EXPECT_NEAR(Lerp(Rotation{.z = 350}, Rotation{.z = 10}, 0.5f).z, 0, 1e-3);
+}
+
+TEST_F(Tweens, SteppedTweenShowsOnlyItsStepsAndTellsWhenTheNextIsDue)
+{
+    const Tweener& tweens = PerRun<Tweener>();
+    std::set<float> shown;
+    float value = 0;
+    double changedAt = 0;
+    Tween(*host, 1,
+          [&](float t) {
+              if (t != value)
+                  changedAt = Time().Now();
+              shown.insert(value = t);
+          })
+        .SetEase(Ease::Linear)
+        .SetSteps(4);
+    run.Step();
+    // The first step is due when the progress reaches an eighth.
+    const double start = Time().Now();
+    const double until = tweens.UntilNextChange(1);
+    EXPECT_NEAR(until, 0.125 - start, 0.002);
+    EXPECT_EQ(tweens.UntilNextChange(0.05), 0.05);
+    run.RunFor(200ms);
+    EXPECT_NEAR(changedAt, start + until, 1.0 / 60);
+
+    // Its end is due too, for what completes with it.
+    run.RunFor(700ms);
+    EXPECT_NEAR(tweens.UntilNextChange(1), 1 - Time().Now(), 0.002);
+    run.RunFor(200ms);
+    EXPECT_THAT(shown, ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
+
+    for (const float scale : {0.5f, 0.0f})
+    {
+        Time().Scale = scale;
+        const Tween slow = Tween(*host, 1, [](float) {}).SetEase(Ease::Linear).SetSteps(4);
+        run.Step();
+        const double expected = scale > 0 ? (0.125 - Time().Delta()) / scale : 1;
+        EXPECT_NEAR(tweens.UntilNextChange(1), expected, 0.004) << scale;
+        slow.Kill();
+    }
+    Time().Scale = 1;
+
+    const Tween smooth = Tween(*host, 1, [](float) {});
+    run.Step();
+    EXPECT_EQ(tweens.UntilNextChange(1), 0);
+    smooth.Pause();
+    EXPECT_EQ(tweens.UntilNextChange(1), 1);
 }
 
 TEST_F(Tweens, AnEndlessLoopIsToldApartFromWhatComesToAnEnd)

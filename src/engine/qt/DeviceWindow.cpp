@@ -18,6 +18,8 @@
 #include <QQmlProperty>
 #include <QScreen>
 
+#include <cmath>
+
 namespace Engine
 {
 namespace
@@ -182,17 +184,25 @@ QQuickItem* DeviceWindow::Instantiate(const std::string& file, const QVariantMap
 }
 
 // While the player thinks, nothing is drawn and only timers are waiting, so a few frames a second will do. A loop
-// that plays meanwhile, as a breathing highlight, needs a few more to show each of its steps.
+// that plays meanwhile, as a breathing highlight, needs a frame for each of its steps, and one that moves smoothly
+// needs a few more.
 void DeviceWindow::PaceFrames()
 {
     constexpr int IdleAfterMilliseconds = 1500;
     constexpr int IdleFrameRate = 10;
     constexpr int LoopFrameRate = 20;
     const int target = std::max(Time().TargetFrameRate, 1);
-    const int idle = PerRun<Tweener>().IsLooping() ? std::min(LoopFrameRate, target) : IdleFrameRate;
-    const int rate = _sinceActivity.hasExpired(IdleAfterMilliseconds) ? idle : target;
-    if (_frameTimer.interval() != 1000 / rate)
-        _frameTimer.setInterval(1000 / rate);
+    int interval = 1000 / target;
+    if (const Tweener& tweens = PerRun<Tweener>(); _sinceActivity.hasExpired(IdleAfterMilliseconds))
+    {
+        interval = 1000 / IdleFrameRate;
+        // A frame that came a little early would miss the step and leave it to the next.
+        if (tweens.IsLooping())
+            interval = std::max(1000 / std::min(LoopFrameRate, target),
+                                static_cast<int>(std::ceil(tweens.UntilNextChange(interval / 1000.0) * 1000)) + 1);
+    }
+    if (_frameTimer.interval() != interval)
+        _frameTimer.setInterval(interval);
 }
 
 void DeviceWindow::FitScreen()

@@ -27,6 +27,7 @@ struct Detail::TweenState
     TimeKind timeKind = TimeKind::Game;
     int loops = 1;
     bool yoyo = false;
+    int steps = 0;
     std::vector<Action> onStart;
     std::vector<Action> onComplete;
     std::vector<Part> parts;
@@ -48,6 +49,30 @@ struct Detail::TweenState
         return yoyo && std::fmod(loop, 2) == 1 ? 1 - within : within;
     }
 
+    float Shown(float eased) const
+    {
+        return steps > 0 ? std::round(eased * static_cast<float>(steps)) / static_cast<float>(steps) : eased;
+    }
+
+    /// Seconds of its own time until what it shows changes, or until it starts or ends, looked for up to `horizon`.
+    double UntilChange(double horizon) const
+    {
+        if (steps <= 0 || !parts.empty())
+            return 0;
+        if (elapsed < delay)
+            return std::min(delay - elapsed, horizon);
+        if (loops != Tween::Forever)
+            horizon = std::min(horizon, Length() - elapsed);
+
+        constexpr double Resolution = 0.001;
+        const auto shownAt = [this](double time) { return Shown(Eased(ease, ProgressAt(time - delay, false))); };
+        const float now = shownAt(elapsed);
+        for (double ahead = Resolution; ahead < horizon; ahead += Resolution)
+            if (shownAt(elapsed + ahead) != now)
+                return ahead;
+        return std::max(horizon, 0.0);
+    }
+
     // Any callback may kill the tween or its owner, hence the checks in between.
     void Seek(double time)
     {
@@ -59,7 +84,7 @@ struct Detail::TweenState
             Run(onStart);
         const bool complete = loops != Tween::Forever && time + Tolerance >= Length();
         if (apply && IsActive())
-            apply(Eased(ease, ProgressAt(std::max(time - delay, 0.0), complete)));
+            apply(Shown(Eased(ease, ProgressAt(std::max(time - delay, 0.0), complete))));
         for (std::size_t i = 0; i < parts.size() && IsActive(); ++i)
             parts[i].tween->Seek(complete ? parts[i].tween->Length() : time - delay - parts[i].at);
 
@@ -133,6 +158,13 @@ Tween Tween::SetLoops(int count, bool yoyo) const
         _state->loops = count;
         _state->yoyo = yoyo;
     }
+    return *this;
+}
+
+Tween Tween::SetSteps(int steps) const
+{
+    if (_state)
+        _state->steps = steps;
     return *this;
 }
 
@@ -269,6 +301,21 @@ bool Tweener::IsLooping() const
     return std::ranges::any_of(_tweens, [](const auto& tween) {
         return tween->IsActive() && !tween->isPart && !tween->paused && tween->loops == Tween::Forever;
     });
+}
+
+double Tweener::UntilNextChange(double atMost) const
+{
+    double until = atMost;
+    for (const auto& tween : _tweens)
+    {
+        if (!tween->IsActive() || tween->isPart || tween->paused)
+            continue;
+        // Game time stands still at a scale of 0, and then nothing changes.
+        const double scale = tween->timeKind == TimeKind::Game ? Time().Scale : 1;
+        if (scale > 0)
+            until = std::min(until, tween->UntilChange(until * scale) / scale);
+    }
+    return until;
 }
 
 void Tweener::Clear()

@@ -60,6 +60,8 @@ public:
     Tween SetTimeKind(TimeKind kind) const;
     /// Plays this many times. With `yoyo`, every second time runs backwards. Not for sequences.
     Tween SetLoops(int count, bool yoyo = false) const;
+    /// Moves the eased progress in this many equal steps, so that it needs a frame only for each step.
+    Tween SetSteps(int steps) const;
     /// These add to the callbacks that are already there.
     Tween OnStart(Action action) const;
     Tween OnComplete(Action action) const;
@@ -118,6 +120,9 @@ public:
     bool IsBusy() const;
     /// Whether anything is playing without end, as a highlight that breathes.
     bool IsLooping() const;
+    /// Real seconds until a playing tween shows a change, looked for up to `atMost` ahead: none while one of them moves
+    /// without steps.
+    double UntilNextChange(double atMost) const;
     void Clear();
 
 private:

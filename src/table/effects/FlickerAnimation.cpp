@@ -2,6 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Canasta
 {
 
@@ -38,11 +41,12 @@ Tween FlickerAnimation::Fade(Phase phase, float from, float to, float seconds)
     _phase = phase;
     _tween.Kill();
     _renderer.SetOpacity(from);
-    // It can breathe for minutes while the player thinks. Steps too fine to see spare most frames a redrawing.
-    constexpr float Steps = 32;
-    _tween = TweenValue(*this, from, to, seconds,
-                        [this](float alpha) { _renderer.SetOpacity(std::round(alpha * Steps) / Steps); });
-    return _tween.SetEase(Ease::OutSine);
+    // It can breathe for minutes while the player thinks, so its alpha moves in steps of about a sixteenth, and the
+    // table is drawn again only for each step.
+    constexpr float StepsOfFullAlpha = 16;
+    const int steps = std::max(1, static_cast<int>(std::lround(std::abs(to - from) * StepsOfFullAlpha)));
+    _tween = TweenValue(*this, from, to, seconds, [this](float alpha) { _renderer.SetOpacity(alpha); });
+    return _tween.SetEase(Ease::OutSine).SetSteps(steps);
 }
 
 } // namespace Canasta
