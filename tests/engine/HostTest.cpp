@@ -143,6 +143,29 @@ TEST_F(Window, AnOutlineDrawnInPartsShowsNoSeamAndWhatItEncloses)
     EXPECT_EQ(ColorAt({1, 2}), Qt::red);
 }
 
+// Pictures that only move are placed again alone, and the table looks as it would if all of it were laid out anew.
+TEST_F(Window, PicturesThatOnlyMoveShowWhereALayoutWouldPutThem)
+{
+    SceneObject& hand = Scenes().CreateObject("hand");
+    hand.CreateChild("label").Add<Renderer>(Label{.background = {0, 0, 1, 1}}, 5);
+    auto& other = Scenes().CreateObject("other").Add<Renderer>(Sprite{"red.svg"}, 1);
+    other.GetObject().SetLocalPosition({-1, -2});
+    run.Step();
+    ui.Grab();
+
+    card->SetLocalPosition({-1, 2});
+    hand.SetLocalPose({{1, -1}, {0, 0, 30}, {1.5f, 1.5f}});
+    run.Step();
+    const QImage moved = ui.Grab();
+    EXPECT_EQ(ColorAt({-1, 2}), Qt::red);
+    EXPECT_EQ(ColorAt({1, 2}), Qt::black);
+    EXPECT_EQ(ColorAt({1, -1}), Qt::blue);
+
+    other.SetSortingOrder(2);
+    run.Step();
+    EXPECT_EQ(ui.Grab(), moved);
+}
+
 TEST_F(Window, DrawsNothingWhileNothingChanges)
 {
     const QSignalSpy drawn(DeviceWindow::Current(), &QQuickWindow::frameSwapped);

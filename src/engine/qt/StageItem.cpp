@@ -95,19 +95,34 @@ public:
         if (const QMatrix4x4 toItem(QTransform::fromScale(1 / ratio, 1 / ratio)); matrix() != toItem)
             setMatrix(toItem);
         const QPointF centre = QPointF(itemSize.width(), itemSize.height()) * ratio / 2;
+        const World& world = Scenes();
+        const bool sameFrame = centre == _centre && !_drewStandIns;
+        const bool sameLayout = std::exchange(_layoutRevision, world.LayoutRevision()) == world.LayoutRevision();
+        const bool samePictures =
+            std::exchange(_arrangementRevision, world.ArrangementRevision()) == world.ArrangementRevision();
         // A world that has only faded since the last drawing keeps its pictures where they are.
-        if (std::exchange(_layoutRevision, Scenes().LayoutRevision()) == Scenes().LayoutRevision() &&
-            centre == _centre && !_drewStandIns)
+        if (sameFrame && sameLayout)
         {
             for (std::size_t i = 0; i < _drawn.size(); ++i)
                 _nodes[i]->setOpacity(_drawn[i]->GetOpacity());
             return false;
         }
+
+        // One whose pictures have only moved places again only those that moved.
+        if (sameFrame && samePictures)
+        {
+            for (std::size_t i = 0; i < _drawn.size(); ++i)
+                if (_placed[i].pose != _drawn[i]->GetObject().GetWorldPose())
+                    _placed[i] = Place(*_drawn[i], _sizes[_drawn[i]]);
+            Show();
+            return _drewStandIns;
+        }
+
         _centre = centre;
         _pixelsPerUnit = static_cast<float>(_centre.y()) / MainCamera().GetHalfHeight();
         _drewStandIns = false;
 
-        std::vector<Renderer*> renderers = Scenes().FindAll<Renderer>();
+        std::vector<Renderer*> renderers = world.FindAll<Renderer>();
         std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->IsVisible(); });
         std::ranges::stable_sort(renderers, {}, &Renderer::GetSortingOrder);
 
@@ -119,29 +134,10 @@ public:
             const auto previous = previousSizes.find(renderer);
             placed.push_back(Place(*renderer, previous == previousSizes.end() ? QSize() : previous->second));
         }
-
-        // Whatever lies under an outline is drawn again whenever the outline changes.
-        std::vector<QRect> outlines;
-        for (const Placed& picture : placed)
-            if (picture.onPixels && picture.parts.size() > 1)
-                for (const QRect& part : picture.parts)
-                    outlines.push_back(part.translated(*picture.onPixels));
-
-        _nodes.resize(renderers.size());
-        for (std::size_t i = 0; i < renderers.size(); ++i)
-        {
-            const bool isNew = !_nodes[i];
-            if (isNew)
-                _nodes[i] = std::make_unique<PictureNode>(_window);
-            Placed& picture = placed[i];
-            if (picture.onPixels && picture.parts.size() == 1)
-                picture.parts = StripsUnder(picture.parts.front().translated(*picture.onPixels), outlines);
-            _nodes[i]->Show(picture.texture, picture.parts, picture.area, picture.matrix, renderers[i]->GetOpacity());
-            if (isNew)
-                appendChildNode(_nodes[i].get());
-        }
-        _cache.EndDrawing();
         _drawn = std::move(renderers);
+        _placed = std::move(placed);
+        Show();
+        _cache.EndDrawing();
         return _drewStandIns;
     }
 
@@ -154,7 +150,36 @@ private:
         QMatrix4x4 matrix;
         /// Where a picture that lies upright on whole pixels at its own size has its corner.
         std::optional<QPoint> onPixels;
+        /// The pose of its object that it was placed for.
+        Pose pose;
     };
+
+    /// Gives every node its picture as placed.
+    void Show()
+    {
+        // Whatever lies under an outline is drawn again whenever the outline changes.
+        std::vector<QRect> outlines;
+        for (const Placed& picture : _placed)
+            if (picture.onPixels && picture.parts.size() > 1)
+                for (const QRect& part : picture.parts)
+                    outlines.push_back(part.translated(*picture.onPixels));
+
+        _nodes.resize(_drawn.size());
+        for (std::size_t i = 0; i < _drawn.size(); ++i)
+        {
+            const bool isNew = !_nodes[i];
+            if (isNew)
+                _nodes[i] = std::make_unique<PictureNode>(_window);
+            const Placed& picture = _placed[i];
+            const bool isUnder = picture.onPixels && picture.parts.size() == 1;
+            _nodes[i]->Show(picture.texture,
+                            isUnder ? StripsUnder(picture.parts.front().translated(*picture.onPixels), outlines)
+                                    : picture.parts,
+                            picture.area, picture.matrix, _drawn[i]->GetOpacity());
+            if (isNew)
+                appendChildNode(_nodes[i].get());
+        }
+    }
 
     Placed Place(const Renderer& renderer, QSize previousSize)
     {
@@ -197,17 +222,23 @@ private:
             transform.translate(corner.x(), corner.y());
         }
         // Only parts that lie on whole pixels meet without a seam.
-        return {texture, onPixels ? DrawnParts(renderer.GetContent(), own) : std::vector{QRect({}, own)},
-                QRectF({}, size.toSize()), QMatrix4x4(transform), onPixels};
+        return {texture,
+                onPixels ? DrawnParts(renderer.GetContent(), own) : std::vector{QRect({}, own)},
+                QRectF({}, size.toSize()),
+                QMatrix4x4(transform),
+                onPixels,
+                pose};
     }
 
     QQuickWindow& _window;
     PictureCache _cache;
     std::vector<std::unique_ptr<PictureNode>> _nodes;
     std::unordered_map<const Renderer*, QSize> _sizes;
-    /// What each node showed at the last drawing that laid them out.
+    /// What each node shows, and where.
     std::vector<Renderer*> _drawn;
+    std::vector<Placed> _placed;
     std::uint64_t _layoutRevision = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t _arrangementRevision = std::numeric_limits<std::uint64_t>::max();
     QPointF _centre;
     float _pixelsPerUnit = 1;
     bool _drewStandIns = false;

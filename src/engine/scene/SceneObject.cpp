@@ -102,7 +102,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose)
 void SceneObject::SetLocalPose(const Pose& pose)
 {
     if (std::exchange(_pose, pose) != pose)
-        Scenes().NoteChange();
+        Scenes().NoteMove();
 }
 
 Pose SceneObject::GetWorldPose() const

@@ -76,7 +76,15 @@ public:
     std::uint64_t Revision() const { return _revision; }
     /// Grows with every change but a fading, so that a world that only fades need not be laid out again.
     std::uint64_t LayoutRevision() const { return _layoutRevision; }
+    /// Grows with every change but a move or a fading, so that a world whose pictures only move keeps the same ones.
+    std::uint64_t ArrangementRevision() const { return _arrangementRevision; }
     void NoteChange()
+    {
+        NoteMove();
+        ++_arrangementRevision;
+    }
+    /// Something now lies elsewhere, and it shows what it showed.
+    void NoteMove()
     {
         ++_revision;
         ++_layoutRevision;
@@ -120,6 +128,7 @@ private:
     bool _hasDoomed = false;
     std::uint64_t _revision = 0;
     std::uint64_t _layoutRevision = 0;
+    std::uint64_t _arrangementRevision = 0;
 };
 
 World& Scenes();
