@@ -150,11 +150,17 @@ TEST_F(Window, PicturesThatOnlyMoveShowWhereALayoutWouldPutThem)
     hand.CreateChild("label").Add<Renderer>(Label{.background = {0, 0, 1, 1}}, 5);
     auto& other = Scenes().CreateObject("other").Add<Renderer>(Sprite{"red.svg"}, 1);
     other.GetObject().SetLocalPosition({-1, -2});
+    SceneObject& outline = Scenes().CreateObject("outline");
+    const Plate frame{
+        .size = {2, 2}, .cornerRadius = 0.3f, .line = {1, 0.8f, 0.2f, 1}, .lineWidth = 0.1f, .glow = 0.2f};
+    outline.Add<Renderer>(frame, 20).SetOpacity(0.6f);
+    outline.SetLocalPosition({1, 2});
     run.Step();
     ui.Grab();
 
     card->SetLocalPosition({-1, 2});
     hand.SetLocalPose({{1, -1}, {0, 0, 30}, {1.5f, 1.5f}});
+    outline.SetLocalPosition({-1, 1.5f});
     run.Step();
     const QImage moved = ui.Grab();
     EXPECT_EQ(ColorAt({-1, 2}), Qt::red);

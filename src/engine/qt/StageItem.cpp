@@ -152,6 +152,8 @@ private:
         std::optional<QPoint> onPixels;
         /// The pose of its object that it was placed for.
         Pose pose;
+        /// The parts in which it was last shown, and is shown again while the outlines stay where they are.
+        std::vector<QRect> shown;
     };
 
     /// Gives every node its picture as placed.
@@ -163,6 +165,8 @@ private:
             if (picture.onPixels && picture.parts.size() > 1)
                 for (const QRect& part : picture.parts)
                     outlines.push_back(part.translated(*picture.onPixels));
+        const bool sameOutlines = outlines == _outlines;
+        _outlines = std::move(outlines);
 
         _nodes.resize(_drawn.size());
         for (std::size_t i = 0; i < _drawn.size(); ++i)
@@ -170,12 +174,12 @@ private:
             const bool isNew = !_nodes[i];
             if (isNew)
                 _nodes[i] = std::make_unique<PictureNode>(_window);
-            const Placed& picture = _placed[i];
-            const bool isUnder = picture.onPixels && picture.parts.size() == 1;
-            _nodes[i]->Show(picture.texture,
-                            isUnder ? StripsUnder(picture.parts.front().translated(*picture.onPixels), outlines)
-                                    : picture.parts,
-                            picture.area, picture.matrix, _drawn[i]->GetOpacity());
+            Placed& picture = _placed[i];
+            if (!sameOutlines || picture.shown.empty())
+                picture.shown = picture.onPixels && picture.parts.size() == 1
+                                    ? StripsUnder(picture.parts.front().translated(*picture.onPixels), _outlines)
+                                    : picture.parts;
+            _nodes[i]->Show(picture.texture, picture.shown, picture.area, picture.matrix, _drawn[i]->GetOpacity());
             if (isNew)
                 appendChildNode(_nodes[i].get());
         }
@@ -227,7 +231,8 @@ private:
                 QRectF({}, size.toSize()),
                 QMatrix4x4(transform),
                 onPixels,
-                pose};
+                pose,
+                {}};
     }
 
     QQuickWindow& _window;
@@ -237,6 +242,8 @@ private:
     /// What each node shows, and where.
     std::vector<Renderer*> _drawn;
     std::vector<Placed> _placed;
+    /// The parts of the outlines, in pixels.
+    std::vector<QRect> _outlines;
     std::uint64_t _layoutRevision = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t _arrangementRevision = std::numeric_limits<std::uint64_t>::max();
     QPointF _centre;
