@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace
 {
 
@@ -143,7 +145,8 @@ TEST_F(Window, AnOutlineDrawnInPartsShowsNoSeamAndWhatItEncloses)
     EXPECT_EQ(ColorAt({1, 2}), Qt::red);
 }
 
-// Pictures that only move are placed again alone, and the table looks as it would if all of it were laid out anew.
+// Pictures that only move are placed again alone, and the table looks as it would if all of it were laid out anew:
+// under an outline that moves or stays, turned or upright, and beside others that stay where they are.
 TEST_F(Window, PicturesThatOnlyMoveShowWhereALayoutWouldPutThem)
 {
     SceneObject& hand = Scenes().CreateObject("hand");
@@ -155,6 +158,13 @@ TEST_F(Window, PicturesThatOnlyMoveShowWhereALayoutWouldPutThem)
         .size = {2, 2}, .cornerRadius = 0.3f, .line = {1, 0.8f, 0.2f, 1}, .lineWidth = 0.1f, .glow = 0.2f};
     outline.Add<Renderer>(frame, 20).SetOpacity(0.6f);
     outline.SetLocalPosition({1, 2});
+    std::vector<SceneObject*> pile;
+    for (int i = 0; i < 8; ++i)
+    {
+        pile.push_back(&Scenes().CreateObject("pile"));
+        pile.back()->Add<Renderer>(Sprite{"red.svg", {0.6f, 0.9f}}, 10 + i).SetTint({1, 0.1f * i, 1, 1});
+        pile.back()->SetLocalPosition({0.1f * i, 0});
+    }
     run.Step();
     ui.Grab();
 
@@ -162,14 +172,29 @@ TEST_F(Window, PicturesThatOnlyMoveShowWhereALayoutWouldPutThem)
     hand.SetLocalPose({{1, -1}, {0, 0, 30}, {1.5f, 1.5f}});
     outline.SetLocalPosition({-1, 1.5f});
     run.Step();
-    const QImage moved = ui.Grab();
+    QImage moved = ui.Grab();
     EXPECT_EQ(ColorAt({-1, 2}), Qt::red);
     EXPECT_EQ(ColorAt({1, 2}), Qt::black);
     EXPECT_EQ(ColorAt({1, -1}), Qt::blue);
-
     other.SetSortingOrder(2);
     run.Step();
     EXPECT_EQ(ui.Grab(), moved);
+
+    std::mt19937 chance(7);
+    const auto anywhere = [&] { return std::uniform_real_distribution<float>(-1.5f, 1.5f)(chance); };
+    for (int step = 0; step < 12; ++step)
+    {
+        for (SceneObject* picture : pile)
+            if (chance() % 3 == 0)
+                picture->SetLocalPose({{anywhere(), anywhere()}, {0, 0, chance() % 2 ? 0 : 20 * anywhere()}, {1, 1}});
+        if (step % 4 == 0)
+            outline.SetLocalPosition({anywhere(), anywhere()});
+        run.Step();
+        moved = ui.Grab();
+        other.SetSortingOrder(other.GetSortingOrder() == 1 ? 2 : 1);
+        run.Step();
+        ASSERT_EQ(ui.Grab(), moved) << "step " << step;
+    }
 }
 
 TEST_F(Window, DrawsNothingWhileNothingChanges)
