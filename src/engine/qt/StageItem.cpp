@@ -175,10 +175,15 @@ private:
             if (isNew)
                 _nodes[i] = std::make_unique<PictureNode>(_window);
             Placed& picture = _placed[i];
-            if (!sameOutlines || picture.shown.empty())
-                picture.shown = picture.onPixels && picture.parts.size() == 1
-                                    ? StripsUnder(picture.parts.front().translated(*picture.onPixels), _outlines)
-                                    : picture.parts;
+            // A node that shows a picture placed before, in the same parts, needs only its opacity.
+            if (!isNew && sameOutlines && !picture.shown.empty())
+            {
+                _nodes[i]->setOpacity(_drawn[i]->GetOpacity());
+                continue;
+            }
+            picture.shown = picture.onPixels && picture.parts.size() == 1
+                                ? StripsUnder(picture.parts.front().translated(*picture.onPixels), _outlines)
+                                : picture.parts;
             _nodes[i]->Show(picture.texture, picture.shown, picture.area, picture.matrix, _drawn[i]->GetOpacity());
             if (isNew)
                 appendChildNode(_nodes[i].get());

@@ -130,6 +130,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> owned)
     Component& component = *_components.emplace_back(std::move(owned));
     component._object = this;
     Scenes()._components.push_back(&component);
+    Scenes()._unstarted.push_back(&component);
     component.Refresh();
     return component;
 }

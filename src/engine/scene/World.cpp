@@ -116,9 +116,10 @@ void World::ForEachActiveComponent(const std::function<void(Component&)>& visit)
 void World::StartComponents()
 {
     // A component that another one's Start adds is started in the same pass.
-    for (std::size_t i = 0; i < _components.size(); ++i)
-        if (Component& component = *_components[i]; component._active && !std::exchange(component._started, true))
+    for (std::size_t i = 0; i < _unstarted.size(); ++i)
+        if (Component& component = *_unstarted[i]; component._active && !std::exchange(component._started, true))
             Guarded([&] { component.Start(); });
+    std::erase_if(_unstarted, [](const Component* component) { return component->_started; });
 }
 
 void World::UpdateComponents()
@@ -162,7 +163,9 @@ void World::DestroyDoomedObjects()
             dead.push_back(std::move(object));
         }
     std::erase(_objects, nullptr);
-    std::erase_if(_components, [](const Component* component) { return !component->GetObject().IsAlive(); });
+    const auto isDead = [](const Component* component) { return !component->GetObject().IsAlive(); };
+    std::erase_if(_components, isDead);
+    std::erase_if(_unstarted, isDead);
     NoteChange();
 
     while (!dead.empty())

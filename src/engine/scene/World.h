@@ -125,6 +125,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;
+    /// Those that have not started yet, oldest first.
+    std::vector<Component*> _unstarted;
     bool _hasDoomed = false;
     std::uint64_t _revision = 0;
     std::uint64_t _layoutRevision = 0;
