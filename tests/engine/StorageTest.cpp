@@ -3,6 +3,7 @@
 #include "support/TestRun.h"
 
 #include <QTemporaryDir>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace
@@ -54,13 +55,34 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndNeverOverwritten)
 {
     Testing::TestRun run;
     int number = 0;
-    for (const char* garbage : {R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": 2.5})"})
+    for (const char* garbage : {R"({"a": 1, "b)", "[1]", "7"})
     {
         run.Disk->Write("/data/preferences.json", garbage);
         run.Launch();
         EXPECT_FALSE(Prefs().HasKey("a"));
         run.Quit();
         EXPECT_EQ(run.Disk->Read("/data/preferences.unreadable-" + std::to_string(++number) + ".json"), garbage);
+    }
+}
+
+TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)
+{
+    for (const char* value : {"true", "1.5", "null", "[1]", R"({"c": 1})", "3000000000", "-2147483649"})
+    {
+        Testing::TestRun run;
+        const std::string stored = fmt::format(R"({{"a": 1, "b": {}, "c": "text"}})", value);
+        run.Disk->Write("/data/preferences.json", stored);
+        run.Launch();
+        EXPECT_EQ(Prefs().GetInt("a"), 1) << value;
+        EXPECT_EQ(Prefs().GetString("c"), "text") << value;
+        EXPECT_FALSE(Prefs().HasKey("b")) << value;
+        EXPECT_TRUE(run.Logged(R"(The preference "b" is dropped)")) << value;
+        run.Quit();
+        const Json written = ParseJson(run.Disk->Read("/data/preferences.json"));
+        EXPECT_EQ(written.value("a", 0), 1) << value;
+        EXPECT_EQ(written.value("c", ""), "text") << value;
+        EXPECT_FALSE(written.contains("b")) << value;
+        EXPECT_FALSE(run.Disk->Exists("/data/preferences.unreadable-1.json")) << value;
     }
 }
 

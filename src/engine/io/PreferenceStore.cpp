@@ -56,7 +56,19 @@ void PreferenceStore::Load()
     if (!stored.is_object())
         throw JsonError("Expected an object");
     for (const auto& [key, value] : stored.items())
-        _values[key] = value.is_string() ? Value(value.get<std::string>()) : Value(FromJson<int>(value));
+        if (value.is_string())
+            _values[key] = value.get<std::string>();
+        else
+            try
+            {
+                _values[key] = FromJson<int>(value);
+            }
+            catch (const JsonError& error)
+            {
+                // One value of a kind that the store never writes costs that value, not the player's other settings.
+                // The file loses it only at the next change, so reading alone never rewrites it.
+                Log().Write(LogLevel::Warning, fmt::format("The preference \"{}\" is dropped: {}", key, error.what()));
+            }
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const

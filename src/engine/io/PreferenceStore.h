@@ -13,7 +13,8 @@ namespace Engine
 class PreferenceStore
 {
 public:
-    /// Loads the file. One that cannot be read is set aside, and the store starts empty.
+    /// Loads the file. One that cannot be read as a whole is set aside, and the store starts empty; a value that is
+    /// neither a 32-bit integer nor a text is dropped alone.
     PreferenceStore();
 
     bool HasKey(const std::string& key) const { return _values.contains(key); }
