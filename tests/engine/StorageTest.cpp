@@ -135,4 +135,24 @@ TEST(JsonMapping, RefusesWhatDoesNotFit)
         EXPECT_THROW(FromJsonText<Record>(text), JsonError) << text.substr(0, 40);
 }
 
+TEST(JsonMapping, SaysWhereAValueDoesNotFit)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Count": "5"})", "Count: Expected a whole number"},
+        {R"({"Wins": {"Hard": [true, 1]}})", "Wins.Hard[1]: Expected true or false"},
+        {R"({"Wins": {"Absurd": []}})", "Wins.Absurd: Expected the name of a value"},
+        {"[]", "Expected an object"},
+    };
+    for (const auto& [text, complaint] : cases)
+        try
+        {
+            FromJsonText<Record>(text);
+            ADD_FAILURE() << text;
+        }
+        catch (const JsonError& error)
+        {
+            EXPECT_THAT(error.what(), testing::StartsWith(complaint));
+        }
+}
+
 } // namespace

@@ -7,6 +7,23 @@
 namespace Engine
 {
 
+JsonError::JsonError(std::string path, std::string problem)
+    : runtime_error(path.empty() ? problem : path + ": " + problem), _path(std::move(path)),
+      _problem(std::move(problem))
+{
+}
+
+JsonError JsonError::Within(std::string_view member) const
+{
+    const bool indexFollows = _path.starts_with('[');
+    return {fmt::format("{}{}{}", member, _path.empty() || indexFollows ? "" : ".", _path), _problem};
+}
+
+JsonError JsonError::Within(std::size_t index) const
+{
+    return Within(fmt::format("[{}]", index));
+}
+
 Json ParseJson(std::string_view text)
 {
     // Copying and printing recurse, so a hostile text must not choose the depth.

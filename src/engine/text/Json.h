@@ -2,7 +2,8 @@
 //
 // A record is a struct that BOOST_DESCRIBE_STRUCT describes. It is written as an object whose keys are its members'
 // names. In reading, a missing member keeps its default, an unknown one is ignored, and a value of the wrong type
-// throws JsonError. Null is the absent optional, and the empty text, list, map or record.
+// throws JsonError, which names the members, keys and indexes that lead to it. Null is the absent optional, and the
+// empty text, list, map or record.
 //
 // A record whose keys differ from its members' names declares `static std::string JsonKey(std::string member)`.
 // A type with a form of its own specialises JsonConverter.
@@ -26,10 +27,21 @@ namespace Engine
 
 using Json = nlohmann::ordered_json;
 
+/// Says what did not fit, and where: "screen.width: Expected a whole number but found 1.5".
 class JsonError : public std::runtime_error
 {
 public:
-    using runtime_error::runtime_error;
+    explicit JsonError(const std::string& problem) : JsonError({}, problem) {}
+
+    /// The same problem, seen from the record, list or map that holds the value: a member's name or a key, or an index.
+    [[nodiscard]] JsonError Within(std::string_view member) const;
+    [[nodiscard]] JsonError Within(std::size_t index) const;
+
+private:
+    JsonError(std::string path, std::string problem);
+
+    std::string _path;
+    std::string _problem;
 };
 
 /// Specialise with `static Json Write(const T&)` and `static void Read(const Json&, T&)`.
@@ -58,6 +70,10 @@ template <class T>
 Json ToJson(const T& value, EnumStyle enums = EnumStyle::Names);
 template <class T>
 void ReadJson(const Json& json, T& value);
+
+/// Reads the member `key` of an object when it is there, and leaves the value as it is otherwise.
+template <class T>
+void ReadMember(const Json& object, const std::string& key, T& value);
 
 namespace Detail
 {
@@ -110,6 +126,19 @@ std::string WriteKey(const Key& key)
         return key;
 }
 
+template <class T, class Step>
+void ReadWithin(const Json& json, T& value, const Step& step)
+{
+    try
+    {
+        ReadJson(json, value);
+    }
+    catch (const JsonError& error)
+    {
+        throw error.Within(step);
+    }
+}
+
 template <class Key>
 Key ReadKey(const std::string& text)
 {
@@ -140,7 +169,14 @@ void ReadMap(const Json& json, Map& map)
     Expect(json.is_object(), "an object", json);
     map.clear();
     for (auto entry = json.begin(); entry != json.end(); ++entry)
-        ReadJson(*entry, map[ReadKey<std::remove_const_t<typename Map::key_type>>(entry.key())]);
+        try
+        {
+            ReadJson(*entry, map[ReadKey<std::remove_const_t<typename Map::key_type>>(entry.key())]);
+        }
+        catch (const JsonError& error)
+        {
+            throw error.Within(entry.key());
+        }
 }
 
 template <class List>
@@ -148,10 +184,10 @@ void ReadList(const Json& json, List& list)
 {
     Expect(json.is_array(), "an array", json);
     list.clear();
-    for (const Json& item : json)
+    for (std::size_t index = 0; index < json.size(); ++index)
     {
         typename List::value_type element{};
-        ReadJson(item, element);
+        ReadWithin(json[index], element, index);
         list.insert(list.end(), std::move(element));
     }
 }
@@ -160,10 +196,7 @@ template <class Record>
 void ReadRecord(const Json& json, Record& record)
 {
     Expect(json.is_object(), "an object", json);
-    ForEachMember(record, [&](const std::string& key, auto& member) {
-        if (const auto found = json.find(key); found != json.end())
-            ReadJson(*found, member);
-    });
+    ForEachMember(record, [&](const std::string& key, auto& member) { ReadMember(json, key, member); });
 }
 
 } // namespace Detail
@@ -242,6 +275,13 @@ void ReadJson(const Json& json, T& value)
         Detail::ReadList(json, value);
     else
         Detail::ReadRecord(json, value);
+}
+
+template <class T>
+void ReadMember(const Json& object, const std::string& key, T& value)
+{
+    if (const auto found = object.find(key); found != object.end())
+        Detail::ReadWithin(*found, value, key);
 }
 
 template <class T>

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace Platform
 {
 namespace
@@ -26,7 +28,8 @@ std::optional<Json> BuiltIn(const std::string& name)
 void ApplyOverBase(const Json& json, const std::string& defaultBase, DeviceProfile& profile)
 {
     Require(json.is_object(), "a profile is a JSON object");
-    const auto base = json.contains("base") ? Engine::FromJson<std::string>(json["base"]) : defaultBase;
+    std::string base = defaultBase;
+    Engine::ReadMember(json, "base", base);
     if (!base.empty())
     {
         const std::optional<Json> builtIn = BuiltIn(base);
@@ -49,6 +52,20 @@ void Validate(const DeviceProfile& profile)
     Require(profile.remoteConfig.is_object(), R"("remoteConfig" must be an object)");
 }
 
+// A profile is a few hundred bytes. Its type is looked at before it is opened, since opening a FIFO waits for a
+// writer, and a device such as /dev/zero never ends.
+std::string ReadProfileFile(const std::string& file)
+{
+    constexpr std::uintmax_t MaxSize = 1 << 20;
+    std::error_code error;
+    if (const auto status = std::filesystem::status(file, error); std::filesystem::exists(status))
+    {
+        Require(std::filesystem::is_regular_file(status), "it is not a plain file");
+        Require(std::filesystem::file_size(file, error) <= MaxSize, "it is larger than 1 MB");
+    }
+    return Engine::DiskFileSystem().Read(file);
+}
+
 void FillFromSystem(DeviceProfile& profile)
 {
     const QLocale locale = QLocale::system().language() == QLocale::C ? QLocale("en_US") : QLocale::system();
@@ -65,8 +82,7 @@ DeviceProfile DeviceProfile::Load(const std::string& nameOrFile)
     try
     {
         const std::optional<Json> builtIn = BuiltIn(nameOrFile);
-        return FromJson(builtIn ? Json{{"base", nameOrFile}}
-                                : Engine::ParseJson(Engine::DiskFileSystem().Read(nameOrFile)));
+        return FromJson(builtIn ? Json{{"base", nameOrFile}} : Engine::ParseJson(ReadProfileFile(nameOrFile)));
     }
     catch (const std::runtime_error& error)
     {
