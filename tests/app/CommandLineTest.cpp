@@ -1,42 +1,154 @@
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <optional>
 
 namespace
 {
 
+using namespace std::chrono_literals;
+
+QString Game()
+{
+    return QCoreApplication::applicationDirPath() + "/canasta";
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush())
+        << path.toStdString();
+}
+
+// Without QT_QPA_PLATFORM, Qt has only the X display that DISPLAY names.
+QProcessEnvironment OnDisplay(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", display);
+    return environment;
+}
+
+struct Refusal
+{
+    QStringList arguments;
+    const char* complaint;
+    std::optional<QString> display = std::nullopt;
+};
+
 TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
 {
     const QTemporaryDir scratch;
-    QFile broken(scratch.filePath("broken.json"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("{\"base\":\n") && broken.flush());
+    WriteFile(scratch.filePath("broken.json"), "{\"base\":\n");
+    WriteFile(scratch.filePath("numbered.json"), R"({"country": 123})");
+    QFile large(scratch.filePath("large.json"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(2 << 20));
+    ASSERT_EQ(::mkfifo(scratch.filePath("fifo").toLocal8Bit(), 0644), 0);
     QLockFile otherCopy(scratch.filePath("lock"));
     ASSERT_TRUE(otherCopy.tryLock());
+    const QString data = scratch.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data) && QFile::link(data + "/save.json", scratch.filePath("save-link.json")));
 
-    const std::pair<QStringList, const char*> cases[] = {
+    const Refusal cases[] = {
         {{"--colour"}, "Unknown option 'colour'"},
         {{"tablet"}, "Unexpected argument 'tablet'"},
         {{"--seed"}, "Missing value"},
         {{"--seed", "-1"}, "--seed needs a whole number"},
         {{"--device", "watch"}, "cannot use the device profile \"watch\""},
-        {{"--device", broken.fileName()}, "parse error"},
-        {{"--data-dir", broken.fileName() + "/below"}, "cannot write to the data folder"},
+        {{"--device", scratch.filePath("broken.json")}, "parse error"},
+        {{"--device", scratch.filePath("numbered.json")}, "country: Expected a text but found 123"},
+        {{"--device", "/dev/zero"}, "it is not a plain file"},
+        {{"--device", scratch.filePath("fifo")}, "it is not a plain file"},
+        {{"--device", scratch.path()}, "it is not a plain file"},
+        {{"--device", large.fileName()}, "it is larger than 1 MB"},
+        {{"--data-dir", scratch.filePath("broken.json") + "/below"}, "cannot write to the data folder"},
         {{"--data-dir", scratch.path()}, "another copy is already running"},
-        {{"--data-dir", scratch.filePath("data"), "--journal", scratch.path()}, "cannot write the journal"},
+        {{"--data-dir", data, "--journal", scratch.path()}, "cannot write the journal"},
+        {{"--data-dir", data, "--journal", data + "/save.json"}, "the journal cannot be kept in the data folder"},
+        {{"--data-dir", data, "--journal", data + "/cache/../../data/lock"},
+         "the journal cannot be kept in the data folder"},
+        {{"--data-dir", data, "--journal", scratch.filePath("save-link.json")},
+         "the journal cannot be kept in the data folder"},
+        {{"--data-dir", data}, "cannot open the display :4095.", ":4095"},
+        {{"--data-dir", data}, "there is no display", ""},
     };
-    for (const auto& [arguments, complaint] : cases)
+    for (const auto& [arguments, complaint, display] : cases)
     {
         QProcess app;
-        app.start(QCoreApplication::applicationDirPath() + "/canasta", arguments);
+        if (display)
+            app.setProcessEnvironment(OnDisplay(*display));
+        app.start(Game(), arguments);
         ASSERT_TRUE(app.waitForFinished()) << complaint;
         const QByteArray said = app.readAllStandardError();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << complaint;
         EXPECT_EQ(app.exitCode(), 2) << complaint;
         EXPECT_THAT(said.toStdString(), testing::HasSubstr(complaint));
         EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
     }
+}
+
+// The journal's first line shows that the app has started and will quit cleanly when it is told to.
+bool HasStarted(QProcess& app, const QString& journal)
+{
+    for (const QDeadlineTimer deadline(30s); !deadline.hasExpired() && app.state() != QProcess::NotRunning;
+         app.waitForFinished(50))
+        if (QFileInfo(journal).size() > 0)
+            return true;
+    return false;
+}
+
+TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
+{
+    const QTemporaryDir scratch;
+    WriteFile(scratch.filePath("elsewhere"), "not the game's");
+    const std::pair<const char*, std::function<void(const QString&)>> damages[] = {
+        {"an empty lock", [](const QString& lock) { WriteFile(lock, ""); }},
+        {"junk", [](const QString& lock) { WriteFile(lock, QByteArray(300, '\xfe')); }},
+        {"an empty folder", [](const QString& lock) { QDir().mkpath(lock); }},
+        {"a folder with a file in it",
+         [](const QString& lock) {
+             QDir().mkpath(lock);
+             WriteFile(lock + "/kept", "kept");
+         }},
+        {"a link", [&](const QString& lock) { QFile::link(scratch.filePath("elsewhere"), lock); }},
+    };
+    for (const auto& [damage, make] : damages)
+    {
+        const QString data = scratch.filePath(damage);
+        QDir().mkpath(data);
+        make(data + "/lock");
+
+        QProcess app;
+        const QString journal = scratch.filePath(damage) + ".journal";
+        app.start(Game(), {"--data-dir", data, "--journal", journal});
+        ASSERT_TRUE(HasStarted(app, journal)) << damage << ": " << app.readAllStandardError().toStdString();
+
+        QProcess second;
+        second.start(Game(), {"--data-dir", data});
+        ASSERT_TRUE(second.waitForFinished()) << damage;
+        EXPECT_EQ(second.exitCode(), 2) << damage;
+        EXPECT_THAT(second.readAllStandardError().toStdString(), testing::HasSubstr("another copy is already running"));
+
+        app.terminate();
+        ASSERT_TRUE(app.waitForFinished()) << damage;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << damage;
+        EXPECT_EQ(app.exitCode(), 0) << damage;
+    }
+
+    QFile kept(scratch.filePath("a folder with a file in it") + "/lock.aside-1/kept");
+    EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == "kept");
+    QFile elsewhere(scratch.filePath("elsewhere"));
+    EXPECT_TRUE(elsewhere.open(QIODevice::ReadOnly) && elsewhere.readAll() == "not the game's");
 }
 
 } // namespace
