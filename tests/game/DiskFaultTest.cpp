@@ -5,6 +5,7 @@
 #include "game/flow/GameScoreController.h"
 #include "game/round/DealerController.h"
 #include "game/save/GamePersistence.h"
+#include "game/save/SaveFiles.h"
 #include "support/game/RandomHuman.h"
 
 #include <gmock/gmock.h>
@@ -191,6 +192,42 @@ TEST(DiskFaults, AWholeGameSurvivesLosingPowerEveryFewWrites)
         ASSERT_NO_FATAL_FAILURE(run.RebootAndCheck()) << "in life " << life;
     }
     EXPECT_EQ(Stored("Statistics_games_total"), 1);
+}
+
+// The backup is made as a new file too, so that whatever happens to a save, both files stay whole, each holding the
+// record it held or the next.
+TEST(DiskFaults, ACutOrAFailureAtAnyOperationOfASaveLeavesTheGameAndItsBackupWholeAndNoDraft)
+{
+    const auto record = [](int startingPlayer) { return Data{.wasSaved = true, .startingPlayer = startingPlayer}; };
+    const Data older = record(1), old = record(2), newer = record(3);
+    constexpr int Operations = 6;
+    for (const bool powerCut : {true, false})
+        for (int step = 0; step <= Operations; ++step)
+        {
+            SCOPED_TRACE(testing::Message() << (powerCut ? "cut" : "failure") << " at " << step);
+            LaunchedRun run;
+            const Engine::Path save = GameRun::File("save.json"), backup = GameRun::File("backup.json");
+            ASSERT_TRUE(SaveFiles::Write(older) && SaveFiles::Write(old));
+            const int operation = run.Disk->CountOperations() + step;
+            powerCut ? run.Disk->CutPowerAt(operation) : run.Disk->FailAt(operation);
+            const bool written = SaveFiles::Write(newer);
+            if (powerCut)
+            {
+                run.Kill();
+                run.Disk->Reboot();
+            }
+            else
+            {
+                EXPECT_EQ(written, step == Operations);
+                for (const char* draft : {"saveTemp.json", "backup.json.new"})
+                    EXPECT_FALSE(run.Disk->Exists(save.parent_path() / draft)) << draft;
+            }
+
+            const Data saved = Data::FromText(run.Disk->Read(save));
+            const Data backedUp = Data::FromText(run.Disk->Read(backup));
+            EXPECT_TRUE(saved == old || saved == newer) << saved.startingPlayer;
+            EXPECT_TRUE(backedUp == older || backedUp == old) << backedUp.startingPlayer;
+        }
 }
 
 } // namespace
