@@ -19,6 +19,7 @@ using Engine::Prefs;
 using testing::IsEmpty;
 
 constexpr int FirstSeed = 1;
+constexpr int Forever = 1'000'000;
 
 int Stored(const char* key)
 {
@@ -156,7 +157,6 @@ TEST(DiskFaults, APowerCutAtAnyOperationCountsEveryRoundAndTheGameOnce)
 // The failure alone does little harm until the app stops before the disk has caught up.
 TEST(DiskFaults, AFullDiskAtAnyOperationCountsEveryRoundAndTheGameOnce)
 {
-    constexpr int Forever = 1'000'000;
     for (int operation = 0, count = CountOperationsOfShortGame(); operation < count && !HasFailure(); ++operation)
         for (const auto& [failures, untilPowerCut] : {std::pair(1, 6), std::pair(1, 14), std::pair(Forever, Forever)})
         {
@@ -228,6 +228,40 @@ TEST(DiskFaults, ACutOrAFailureAtAnyOperationOfASaveLeavesTheGameAndItsBackupWho
             EXPECT_TRUE(saved == old || saved == newer) << saved.startingPlayer;
             EXPECT_TRUE(backedUp == older || backedUp == old) << backedUp.startingPlayer;
         }
+}
+
+// The player hears once that play is not being saved, and play goes on. The next save that gets through holds the
+// whole position, and a later failure is told again.
+TEST(DiskFaults, AFullDiskIsToldOnceAndTheNextSaveThatGetsThroughHoldsTheWholePosition)
+{
+    NumberedRounds run;
+    run.Start();
+    // Without the settling of GameRun, which expects the saved game to keep up.
+    const auto drawAndDiscard = [&run] {
+        CardsController::Live().OnSelectStock();
+        run.Wait();
+        const std::string hand = GameRun::Hand();
+        run.Select(hand.substr(0, hand.find('|')));
+        GameRun::Table().TapDiscardPile();
+        run.Wait();
+    };
+    for (int failure = 0; failure < 2; ++failure)
+    {
+        const std::string saved = run.SaveText();
+        run.Disk->FailAt(run.Disk->CountOperations(), Forever);
+        drawAndDiscard();
+        drawAndDiscard();
+        EXPECT_EQ(run.TakeMessages(), "CannotSave");
+        EXPECT_EQ(run.SaveText(), saved);
+
+        run.Disk->FailAt(0, 0);
+        drawAndDiscard();
+        EXPECT_EQ(run.TakeMessages(), "");
+        const std::string hand = GameRun::Hand(), pile = GameRun::Pile();
+        run.Restart();
+        EXPECT_THAT(ParseCardList(GameRun::Hand()), testing::UnorderedElementsAreArray(ParseCardList(hand)));
+        EXPECT_EQ(GameRun::Pile(), pile);
+    }
 }
 
 } // namespace
