@@ -43,6 +43,7 @@ TEST(Preferences, SurviveAPowerCutOrAFullDiskAtEveryStepOfASave)
             powerCut ? run.Disk->CutPowerAt(operation) : run.Disk->FailAt(operation);
             Prefs().SetString("name", "new");
             EXPECT_EQ(Prefs().Save(), powerCut || step == 3);
+            EXPECT_TRUE(powerCut || !run.Disk->Exists("/data/preferences.json.new")) << "A failure left the draft";
 
             run.Kill();
             run.Disk->Reboot();
@@ -98,6 +99,47 @@ TEST(DiskFileSystem, WritesListsAndReportsFailures)
     EXPECT_THROW(disk.Write(folder / "a" / "b", ""), FileError);
     disk.Remove(folder / "a");
     EXPECT_THROW(disk.Read(folder / "a"), FileError);
+}
+
+// Whatever a link in the data folder points at, writing the file of its name replaces the link and leaves the target
+// alone.
+TEST(DiskFileSystem, ReplacesALinkAndNeverWritesThroughIt)
+{
+    struct Case
+    {
+        const char* link;
+        const char* written;
+        std::function<void(IFileSystem&, const Path& folder)> write;
+    };
+    const Case cases[] = {
+        {"preferences.json.new", "preferences.json",
+         [](IFileSystem& disk, const Path& folder) { disk.Replace(folder / "preferences.json", "ours"); }},
+        {"backup.json", "backup.json",
+         [](IFileSystem& disk, const Path& folder) { disk.Replace(folder / "backup.json", "ours"); }},
+        {"saveTemp.json", "saveTemp.json",
+         [](IFileSystem& disk, const Path& folder) { disk.Write(folder / "saveTemp.json", "ours"); }},
+        {"saveTemp.json", "save.json",
+         [](IFileSystem& disk, const Path& folder) {
+             disk.Replace(folder / "save.json", "ours", folder / "saveTemp.json");
+         }},
+    };
+    for (const auto& [link, written, write] : cases)
+    {
+        SCOPED_TRACE(link);
+        const QTemporaryDir scratch;
+        const Path folder = Path(scratch.path().toStdString()) / "data";
+        const Path target = Path(scratch.path().toStdString()) / "elsewhere.txt";
+        DiskFileSystem disk;
+        disk.Write(target, "theirs");
+        std::filesystem::create_directory(folder);
+        std::filesystem::create_symlink(target, folder / link);
+
+        write(disk, folder);
+        EXPECT_EQ(disk.Read(target), "theirs");
+        EXPECT_EQ(disk.Read(folder / written), "ours");
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_FALSE(entry.is_symlink()) << entry.path();
+    }
 }
 
 enum class Level

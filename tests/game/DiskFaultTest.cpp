@@ -5,6 +5,7 @@
 #include "game/flow/GameScoreController.h"
 #include "game/round/DealerController.h"
 #include "game/save/GamePersistence.h"
+#include "game/save/SaveFiles.h"
 #include "support/game/RandomHuman.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@ using Engine::Prefs;
 using testing::IsEmpty;
 
 constexpr int FirstSeed = 1;
+constexpr int Forever = 1'000'000;
 
 int Stored(const char* key)
 {
@@ -155,7 +157,6 @@ TEST(DiskFaults, APowerCutAtAnyOperationCountsEveryRoundAndTheGameOnce)
 // The failure alone does little harm until the app stops before the disk has caught up.
 TEST(DiskFaults, AFullDiskAtAnyOperationCountsEveryRoundAndTheGameOnce)
 {
-    constexpr int Forever = 1'000'000;
     for (int operation = 0, count = CountOperationsOfShortGame(); operation < count && !HasFailure(); ++operation)
         for (const auto& [failures, untilPowerCut] : {std::pair(1, 6), std::pair(1, 14), std::pair(Forever, Forever)})
         {
@@ -191,6 +192,76 @@ TEST(DiskFaults, AWholeGameSurvivesLosingPowerEveryFewWrites)
         ASSERT_NO_FATAL_FAILURE(run.RebootAndCheck()) << "in life " << life;
     }
     EXPECT_EQ(Stored("Statistics_games_total"), 1);
+}
+
+// The backup is made as a new file too, so that whatever happens to a save, both files stay whole, each holding the
+// record it held or the next.
+TEST(DiskFaults, ACutOrAFailureAtAnyOperationOfASaveLeavesTheGameAndItsBackupWholeAndNoDraft)
+{
+    const auto record = [](int startingPlayer) { return Data{.wasSaved = true, .startingPlayer = startingPlayer}; };
+    const Data older = record(1), old = record(2), newer = record(3);
+    constexpr int Operations = 6;
+    for (const bool powerCut : {true, false})
+        for (int step = 0; step <= Operations; ++step)
+        {
+            SCOPED_TRACE(testing::Message() << (powerCut ? "cut" : "failure") << " at " << step);
+            LaunchedRun run;
+            const Engine::Path save = GameRun::File("save.json"), backup = GameRun::File("backup.json");
+            ASSERT_TRUE(SaveFiles::Write(older) && SaveFiles::Write(old));
+            const int operation = run.Disk->CountOperations() + step;
+            powerCut ? run.Disk->CutPowerAt(operation) : run.Disk->FailAt(operation);
+            const bool written = SaveFiles::Write(newer);
+            if (powerCut)
+            {
+                run.Kill();
+                run.Disk->Reboot();
+            }
+            else
+            {
+                EXPECT_EQ(written, step == Operations);
+                for (const char* draft : {"saveTemp.json", "backup.json.new"})
+                    EXPECT_FALSE(run.Disk->Exists(save.parent_path() / draft)) << draft;
+            }
+
+            const Data saved = Data::FromText(run.Disk->Read(save));
+            const Data backedUp = Data::FromText(run.Disk->Read(backup));
+            EXPECT_TRUE(saved == old || saved == newer) << saved.startingPlayer;
+            EXPECT_TRUE(backedUp == older || backedUp == old) << backedUp.startingPlayer;
+        }
+}
+
+// The player hears once that play is not being saved, and play goes on. The next save that gets through holds the
+// whole position, and a later failure is told again.
+TEST(DiskFaults, AFullDiskIsToldOnceAndTheNextSaveThatGetsThroughHoldsTheWholePosition)
+{
+    NumberedRounds run;
+    run.Start();
+    // Without the settling of GameRun, which expects the saved game to keep up.
+    const auto drawAndDiscard = [&run] {
+        CardsController::Live().OnSelectStock();
+        run.Wait();
+        const std::string hand = GameRun::Hand();
+        run.Select(hand.substr(0, hand.find('|')));
+        GameRun::Table().TapDiscardPile();
+        run.Wait();
+    };
+    for (int failure = 0; failure < 2; ++failure)
+    {
+        const std::string saved = run.SaveText();
+        run.Disk->FailAt(run.Disk->CountOperations(), Forever);
+        drawAndDiscard();
+        drawAndDiscard();
+        EXPECT_EQ(run.TakeMessages(), "CannotSave");
+        EXPECT_EQ(run.SaveText(), saved);
+
+        run.Disk->FailAt(0, 0);
+        drawAndDiscard();
+        EXPECT_EQ(run.TakeMessages(), "");
+        const std::string hand = GameRun::Hand(), pile = GameRun::Pile();
+        run.Restart();
+        EXPECT_THAT(ParseCardList(GameRun::Hand()), testing::UnorderedElementsAreArray(ParseCardList(hand)));
+        EXPECT_EQ(GameRun::Pile(), pile);
+    }
 }
 
 } // namespace

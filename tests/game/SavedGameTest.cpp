@@ -142,6 +142,39 @@ TEST_F(Seed42, AnUnreadableSaveGivesWayToTheBackupAndThatToANewGame)
     EXPECT_FALSE(Prefs().HasKey("0") || Prefs().HasKey("Round_Score_US_1"));
 }
 
+// Only a file that was read and found damaged gives way. One that cannot be opened at all may hold the newest game, so
+// it is kept aside whole while the game goes on without it, and no later save touches it.
+TEST_F(Seed42, AFileThatCannotBeOpenedIsKeptAsideWholeAndNothingReplacesIt)
+{
+    struct Case
+    {
+        const char* unreadable;
+        bool saveDamaged;
+        const char* aside;
+    };
+    for (const auto& [unreadable, saveDamaged, aside] :
+         {Case{"save.json", false, "save.unreadable-1.json"}, Case{"backup.json", true, "backup.unreadable-1.json"}})
+    {
+        SCOPED_TRACE(unreadable);
+        DrawFromStock();
+        const Engine::Path file = File(unreadable), save = File("save.json");
+        const std::string kept = Disk->Read(file);
+        Kill();
+        if (saveDamaged)
+            Disk->Replace(save, "[");
+        Disk->SetReadable(file, false);
+        Start();
+        EXPECT_TRUE(Logged(std::string(unreadable) + " cannot be opened: Permission denied"));
+        EXPECT_EQ(Human().HandSize(), 11);
+
+        DrawFromStock();
+        Discard("KH");
+        ASSERT_TRUE(Disk->Exists(File(aside)));
+        Disk->SetReadable(File(aside), true);
+        EXPECT_EQ(Disk->Read(File(aside)), kept);
+    }
+}
+
 TEST_F(Seed42, AnImpossibleSaveGivesWayToTheBackupWithItsSeatAndThatToANewRound)
 {
     Data impossible = Saved();

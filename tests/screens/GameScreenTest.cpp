@@ -118,6 +118,26 @@ TEST(GameScreen, ThePartnersQuestionStopsTheGameAndBlocksTheTopBar)
     }
 }
 
+// A save can fail on anybody's turn, and the player hears of it then, once, while the computers play on.
+TEST(GameScreen, AGameThatCannotBeSavedIsToldOnceWhoeverPlays)
+{
+    constexpr std::string_view Told = "(AIController) | MESSAGE OK: Your game cannot be saved right now.";
+    PlayerRun run;
+    ASSERT_TRUE(run.Resume(Opening));
+    run.Select(Rank::Four);
+    run.TapDiscardPile();
+    ASSERT_TRUE(run.RunUntil([] { return !RoundController::IsCurrentPlayerHuman(); }));
+    run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000);
+    ASSERT_TRUE(run.RunUntilShows("ruleMessage"));
+    run.Screen.SaveScreenshot("cannot-save");
+    EXPECT_TRUE(run.Logged(Told));
+
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    run.PlayTurn();
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    EXPECT_EQ(run.CountLogged("MESSAGE OK: Your game cannot be saved"), 1);
+}
+
 TEST(GameScreen, AWholeGameIsPlayedByTapsThroughItsBoardsToANewGame)
 {
     PlayerRun run;

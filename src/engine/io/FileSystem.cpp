@@ -3,6 +3,8 @@
 #include "engine/Runtime.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,12 @@ void Check(const std::error_code& error, const Path& path)
         throw FileError(error.message(), path);
 }
 
+void CheckErrno(bool succeeded, const Path& path)
+{
+    if (!succeeded)
+        Check(std::error_code(errno, std::generic_category()), path);
+}
+
 void WriteTo(const Path& path, std::string_view content, QIODevice::OpenMode mode)
 {
     std::error_code error;
@@ -36,14 +44,58 @@ void WriteTo(const Path& path, std::string_view content, QIODevice::OpenMode mod
           file);
 }
 
+// A rename lasts through a power cut only once the folder that holds it has reached the disk. Some file systems cannot
+// sync a folder, and say so; theirs is as durable as it gets.
+void SyncFolder(const Path& folder)
+{
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    CheckErrno(handle >= 0, folder);
+    const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
+    const int problem = errno;
+    ::close(handle);
+    errno = problem;
+    CheckErrno(synced, folder);
+}
+
 } // namespace
 
 void IFileSystem::Replace(const Path& file, std::string_view content)
 {
-    const Path draft = Path(file).concat(".new");
-    Write(draft, content);
-    Sync(draft);
-    Rename(draft, file);
+    Replace(file, content, Path(file).concat(".new"));
+}
+
+void IFileSystem::Replace(const Path& file, std::string_view content, const Path& draft)
+{
+    try
+    {
+        Write(draft, content);
+        Sync(draft);
+        Rename(draft, file);
+    }
+    catch (const FileError&)
+    {
+        // A disk that refuses this too is left with a draft that the next Replace makes anew.
+        try
+        {
+            Remove(draft);
+        }
+        catch (const FileError&)
+        {
+        }
+        throw;
+    }
+}
+
+Path SetAside(const Path& file)
+{
+    for (int number = 1;; ++number)
+        if (Path aside = file.parent_path() /
+                         fmt::format("{}.unreadable-{}{}", file.stem().string(), number, file.extension().string());
+            !Files().Exists(aside))
+        {
+            Files().Rename(file, aside);
+            return aside;
+        }
 }
 
 bool DiskFileSystem::Exists(const Path& file) const
@@ -72,9 +124,12 @@ std::vector<Path> DiskFileSystem::List(const Path& folder) const
     return files;
 }
 
+// Removing the name first and then creating the file exclusively leaves no moment in which a link of that name could be
+// followed.
 void DiskFileSystem::Write(const Path& file, std::string_view content)
 {
-    WriteTo(file, content, QIODevice::WriteOnly | QIODevice::Truncate);
+    Remove(file);
+    WriteTo(file, content, QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
 void DiskFileSystem::Append(const Path& file, std::string_view content)
@@ -86,8 +141,7 @@ void DiskFileSystem::Sync(const Path& path)
 {
     QFile file(path);
     Check(file.open(QIODevice::ReadOnly), file);
-    if (::fsync(file.handle()) != 0)
-        Check(std::error_code(errno, std::generic_category()), path);
+    CheckErrno(::fsync(file.handle()) == 0, path);
 }
 
 void DiskFileSystem::Rename(const Path& from, const Path& to)
@@ -95,6 +149,7 @@ void DiskFileSystem::Rename(const Path& from, const Path& to)
     std::error_code error;
     std::filesystem::rename(from, to, error);
     Check(error, from);
+    SyncFolder(to.parent_path());
 }
 
 void DiskFileSystem::Remove(const Path& file)

@@ -7,6 +7,7 @@ namespace
 
 constexpr std::string_view DiskFull = "No space left on device";
 constexpr std::string_view NoSuchFile = "No such file";
+constexpr std::string_view AccessDenied = "Permission denied";
 
 } // namespace
 
@@ -22,6 +23,8 @@ Bytes MemoryFileSystem::Read(const Path& file) const
     const auto found = _files.find(file);
     if (found == _files.end())
         throw FileError(NoSuchFile, file);
+    if (!found->second.readable)
+        throw FileError(AccessDenied, file);
     return found->second.content;
 }
 
@@ -77,6 +80,12 @@ void MemoryFileSystem::FailAt(int operation, int count)
     _failCount = count;
 }
 
+void MemoryFileSystem::SetReadable(const Path& file, bool readable)
+{
+    const std::scoped_lock lock(_mutex);
+    Existing(file).readable = readable;
+}
+
 void MemoryFileSystem::Reboot()
 {
     const std::scoped_lock lock(_mutex);
@@ -111,7 +120,7 @@ void MemoryFileSystem::AddTo(const Path& path, std::string_view content, bool tr
     const bool succeeds = BeginOperation();
     File& file = _files[path];
     if (truncate)
-        file.content.clear();
+        file = {};
     file.content += succeeds ? content : content.substr(0, content.size() / 2);
     file.synced = false;
     if (!succeeds)

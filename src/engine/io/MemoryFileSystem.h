@@ -27,6 +27,8 @@ public:
 
     /// Makes `count` operations fail, from this one on. A write that fails leaves half of its content.
     void FailAt(int operation, int count = 1);
+    /// An unreadable file cannot be opened, as if access were denied, wherever it is renamed to.
+    void SetReadable(const Path& file, bool readable);
 
     /// Cuts the power just before this operation. The app does not notice, but Reboot forgets all that it did since.
     void CutPowerAt(int operation) { _cutAt = operation; }
@@ -39,6 +41,7 @@ private:
     {
         Bytes content;
         bool synced = false;
+        bool readable = true;
     };
     using Image = std::map<Path, File>;
 

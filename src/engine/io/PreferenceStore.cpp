@@ -17,14 +17,6 @@ Path StoreFile()
     return DataFolder() / "preferences.json";
 }
 
-void SetAside(const Path& file)
-{
-    for (int number = 1;; ++number)
-        if (const Path name = DataFolder() / fmt::format("preferences.unreadable-{}.json", number);
-            !Files().Exists(name))
-            return Files().Rename(file, name);
-}
-
 template <class T>
 T ValueOr(const auto& values, const std::string& key, const T& fallback)
 {

@@ -26,12 +26,15 @@ enum class MessageOK
     DiscardFrozen_CannotMeldIntoExisting,
     DiscardFrozen_NewMeldNeedsToBeNatural,
     DiscardFrozen_StartingPlayLocked,
-    StartTurnByBuying
+    StartTurnByBuying,
+    /// Not a rule: the disk refuses the game.
+    CannotSave
 };
 BOOST_DESCRIBE_ENUM(MessageOK, StartingMinimum, CanastaLocked, BlackTrees, DiscardBlocked, InvalidMeld_NumberOfWilds1,
                     InvalidMeld_NumberOfWilds2, InvalidMeld_NumberOfWilds3, InvalidMeld_NumberOfCards,
                     InvalidMeld_InadequateRank, DiscardFrozen_CannotMeldIntoExisting,
-                    DiscardFrozen_NewMeldNeedsToBeNatural, DiscardFrozen_StartingPlayLocked, StartTurnByBuying)
+                    DiscardFrozen_NewMeldNeedsToBeNatural, DiscardFrozen_StartingPlayLocked, StartTurnByBuying,
+                    CannotSave)
 
 enum class MessageYesNo
 {
@@ -79,7 +82,8 @@ public:
     using Answer = std::function<void(std::optional<bool>)>;
 
     virtual ~IPopups() = default;
-    /// Only StartingMinimum has numbers: the points reached and the minimum.
+    /// Only StartingMinimum has numbers: the points reached and the minimum. A rule is shown on the human's turn only,
+    /// and CannotSave on anybody's, since any turn can fail to be saved.
     virtual void DisplayMessageOk(MessageOK type, int value1, int value2) = 0;
     virtual void DisplayMessageYesOrNo(MessageYesNo type, Answer action) = 0;
 };

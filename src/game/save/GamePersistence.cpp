@@ -23,6 +23,8 @@ struct SavedGame
     std::vector<ScorePair> pastRounds;
     bool persistenceHumanLoading = false;
     int backupStage = 0;
+    /// From a save that the disk refused, which the player has been told of, until one that it takes.
+    bool unsaved = false;
 };
 
 SavedGame& State()
@@ -38,6 +40,21 @@ OrderedWrites& Writes()
 bool InTutorial()
 {
     return Presentation::Tutorial().IsRunning();
+}
+
+// Quitting now would lose what has been played since, so the player hears of it, once, and again only after a save
+// has got through in between.
+bool NoteOutcome(bool saved)
+{
+    if (!std::exchange(State().unsaved, !saved) && !saved)
+        Presentation::Popups().DisplayMessageOk(MessageOK::CannotSave, 0, 0);
+    return saved;
+}
+
+/// For what the game has just queued.
+bool FlushWrites()
+{
+    return NoteOutcome(Writes().Flush());
 }
 
 void QueueRecord(bool erasingSave)
@@ -80,8 +97,7 @@ void SavePosition(int nextPlayer, TurnState stage)
     data.startingPlayer = nextPlayer;
     data.humanState = static_cast<int>(stage);
     State().backupStage = 0;
-    if (Writes().Flush() && SaveFiles::Write(data))
-        Engine::Prefs().Save();
+    NoteOutcome(Writes().Flush() && SaveFiles::Write(data) && Engine::Prefs().Save());
 }
 
 std::optional<Data> ParseForced(const std::string& text)
@@ -150,7 +166,7 @@ void SaveFreshGame()
         DeletePlayerMoves();
         SaveGameScore({});
     });
-    Writes().Flush();
+    FlushWrites();
 }
 
 // The record is what decides. Until it says "newRound", a restart drops the round's keys and plays its end again; from
@@ -163,7 +179,7 @@ void SavePastRoundScore(const ScorePair& roundScore, const ScorePair& gameScores
     Writes().ThenStore([roundScore] { SaveUncountedRound(roundScore); });
     QueueNewRoundRecord();
     Writes().ThenStore([roundScore, gameScores] { CountRound(roundScore, gameScores); });
-    Writes().Flush();
+    FlushWrites();
 }
 
 void SettleInterruptedRoundScore()
@@ -180,7 +196,7 @@ void SettleInterruptedRoundScore()
             Writes().ThenStore([=] { CountRound(*round, scores); });
         else
             Writes().ThenStore(DeleteUncountedRound);
-        Writes().Flush();
+        FlushWrites();
     }
     State().pastRounds = LoadCountedRounds();
 }
@@ -195,7 +211,7 @@ void SetToExpectABrandNewRound()
     if (InTutorial())
         return;
     QueueNewRoundRecord();
-    Writes().Flush();
+    FlushWrites();
 }
 
 // The keys go first and together: with the scores gone, a restart no longer finds a decided game to count again.
@@ -213,7 +229,7 @@ void SaveGameResult(bool humanWasVictorious)
         DeleteGameKeys();
     });
     QueueRecord(true);
-    Writes().Flush();
+    FlushWrites();
 }
 
 // Here the record goes first, so that a restart cannot resume the position without its scores.
@@ -224,7 +240,7 @@ void DeleteLastGameData()
         return;
     QueueRecord(true);
     Writes().ThenStore(DeleteGameKeys);
-    Writes().Flush();
+    FlushWrites();
 }
 
 void DeleteSaveFiles()
@@ -255,7 +271,7 @@ void TryToLoadData(const std::optional<std::string>& forcedSavedFile)
         if (InTutorial())
             return;
         QueueRecord(false);
-        Writes().Flush();
+        FlushWrites();
     }
     // While writes are waiting, the file is older than the record.
     else if (Writes().Flush())

@@ -45,11 +45,32 @@ void Remove(const Path& file)
     Attempt("A saved game could not be deleted", [&] { Files().Remove(file); });
 }
 
-std::optional<Data> TryToRead(const Path& file)
+// A file that cannot even be opened may hold the newest game, so nothing may replace it: it is set aside, and the game
+// goes on as if there were none.
+std::optional<std::string> Open(const Path& file)
+{
+    if (!Files().Exists(file))
+        return std::nullopt;
+    try
+    {
+        return Files().Read(file);
+    }
+    catch (const Engine::FileError& error)
+    {
+        const std::string name = file.filename().string();
+        Tessel::Debug::LogError(fmt::format("{} cannot be opened: {}", name, error.what()));
+        Attempt(name + " cannot be set aside, and stays where it is", [&] {
+            Tessel::Debug::Log(fmt::format("{} is kept as {}", name, Engine::SetAside(file).filename().string()));
+        });
+        return std::nullopt;
+    }
+}
+
+/// None for a record that was read and found damaged.
+std::optional<Data> Parse(const Path& file, const std::string& text)
 {
     std::optional<Data> data;
-    if (Files().Exists(file))
-        Attempt(file.filename().string() + " cannot be read", [&] { data = Data::FromText(Files().Read(file)); });
+    Attempt(file.filename().string() + " cannot be read", [&] { data = Data::FromText(text); });
     return data;
 }
 
@@ -61,7 +82,7 @@ bool SaveFiles::Write(const Data& data)
     const bool written = Attempt("The game could not be saved", [&] {
         WriteDurably(DraftFile(), data.ToText() + '\n');
         if (Files().Exists(SaveFile()))
-            WriteDurably(BackupFile(), Files().Read(SaveFile()));
+            Files().Replace(BackupFile(), Files().Read(SaveFile()));
         Files().Rename(DraftFile(), SaveFile());
     });
     if (!written)
@@ -71,12 +92,14 @@ bool SaveFiles::Write(const Data& data)
 
 std::optional<Data> SaveFiles::Read()
 {
-    if (!Files().Exists(SaveFile()))
+    const std::optional<std::string> text = Open(SaveFile());
+    if (!text)
         return std::nullopt;
-    if (std::optional<Data> data = TryToRead(SaveFile()))
+    if (std::optional<Data> data = Parse(SaveFile(), *text))
         return data;
 
-    const std::optional<Data> backup = TryToRead(BackupFile());
+    const std::optional<std::string> backupText = Open(BackupFile());
+    const std::optional<Data> backup = backupText ? Parse(BackupFile(), *backupText) : std::nullopt;
     if (backup)
         FallBackToBackup();
     return backup.value_or(Data());

@@ -33,6 +33,8 @@ const char* FallbackOf(MessageOK rule)
         return "Discard pile is frozen as your team has not yet met the minimum point to start melding, "
                "the creation of a fully natural meld is needed in order to use it";
     case StartTurnByBuying: return "You should start your turn by drawing either from stock or discard";
+    case CannotSave:
+        return "Your game cannot be saved right now. Play goes on, and the game will be saved again as soon as it can.";
     default: return nullptr;
     }
 }

@@ -44,7 +44,7 @@ void PopupController::OnAwake()
 
 void PopupController::DisplayMessageOk(MessageOK type, int value1, int value2)
 {
-    if (RoundController::IsCurrentPlayerHuman())
+    if (type == MessageOK::CannotSave || RoundController::IsCurrentPlayerHuman())
         _messageOkPopup->DisplayMessage(type, value1, value2);
 }
 

@@ -43,7 +43,7 @@ private:
 class PopupController final : public SceneSingleton<PopupController>, public IPopups
 {
 public:
-    /// Only on the human's turn.
+    /// A rule only on the human's turn.
     void DisplayMessageOk(MessageOK type, int value1, int value2) override;
     /// Pauses the game until the answer.
     void DisplayMessageYesOrNo(MessageYesNo type, Answer action) override;
