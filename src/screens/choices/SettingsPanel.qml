@@ -87,6 +87,7 @@ PanelDialog {
                 color: Style.danger
                 font.pixelSize: Style.captionSize
                 horizontalAlignment: Text.AlignHCenter
+                balanced: true
             }
 
             PrimaryButton {
