@@ -88,7 +88,8 @@ TEST_F(HelpCenter, ListsOnlyTheAppsCategoriesEachUnderOneHeader)
             {"Id": 6, "Name": "Chess", "Sections": [{"Name": "Openings"}]},
             {"Id": 7, "Name": "<b>Cards</b> &amp; more", "Sections": [{"Name": "<i>One</i>"}, {"Name": "Two"}]}])");
     });
-    EXPECT_THAT(Screen.Texts(), testing::UnorderedElementsAre("Help", "Cards & more", "One", "Two", "Contact us"));
+    EXPECT_THAT(Screen.Texts(),
+                testing::UnorderedElementsAre("Help centre", "Cards & more", "One", "Two", "Contact us"));
 }
 
 TEST_F(HelpCenter, ARequestCarriesItsCategoryAndTheDeviceAndItsWriterIsRemembered)

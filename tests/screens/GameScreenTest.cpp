@@ -337,5 +337,32 @@ TEST(GameScreen, ALayoutAndANumberOfPlayersTakeEffectWithANewGame)
     EXPECT_FALSE(Scenes().Find<BottomHud>()->IsWoodBoardShown());
 }
 
+// A player who has chosen a layout and changes their mind taps Back where it was, and the game goes on.
+TEST(GameScreen, ChoosingALayoutLeavesBackWhereItWasAndShowsApplyApartFromIt)
+{
+    for (const char* profile : {Testing::Phone, Testing::Tablet})
+    {
+        PlayerRun run(profile);
+        ASSERT_TRUE(run.Resume(Opening));
+        Scenes().Find<SettingsPanel>()->EnablePanel();
+        run.RunFor(1s);
+        const QRectF back = AreaOf(run, "layoutBack");
+        const QRectF row = AreaOf(run, "handCardHeight");
+        ASSERT_FALSE(run.Screen.Shows("applyChanges"));
+
+        run.Press("handCardHeight");
+        ASSERT_TRUE(run.Screen.Shows("applyChanges"));
+        EXPECT_EQ(AreaOf(run, "layoutBack"), back);
+        EXPECT_EQ(AreaOf(run, "handCardHeight"), row);
+        EXPECT_FALSE(AreaOf(run, "applyChanges").intersects(back));
+
+        run.Screen.Tap(back.center());
+        run.RunFor(1s);
+        EXPECT_FALSE(run.Screen.Shows("layoutBack"));
+        EXPECT_NE(Configs::Preferences().playerHandLayout, PlayerHandLayout::CardHeight);
+        EXPECT_EQ(run.Hand().size(), 7U) << "The game was replaced";
+    }
+}
+
 } // namespace
 } // namespace Canasta

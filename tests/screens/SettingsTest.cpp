@@ -126,6 +126,31 @@ TEST(Settings, RowsLeadToTheThemesTheStoreTheShareSheetAndTheHelpCentre)
     }
 }
 
+TEST(Settings, EverySheetIsTitledByTheWordsOfTheRowThatOpensItInEveryLanguage)
+{
+    SettingsRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    for (const Tessel::Language language : Tessel::LocalizationController::GetSupportedLanguages())
+    {
+        SCOPED_TRACE(EnumName(language));
+        Tessel::LocalizationController::ChangeLanguage(language);
+        for (const std::string row :
+             {"Players", "HandLayout", "Background", "CardBack", "CardFace", "WeeklyBack", "HelpCenter"})
+        {
+            run.Open();
+            const std::string words = run.TextOf("setting" + row);
+            ASSERT_NE(words, "") << row;
+            run.Press("setting" + row);
+            run.RunFor(1s);
+            EXPECT_EQ(run.TextOf("dialogTitle"), words) << row;
+
+            for (int backs = 0; backs < 3 && (run.Screen.Shows("dialogTitle") || run.Screen.Shows("settingsList"));
+                 ++backs)
+                run.Back();
+        }
+    }
+}
+
 TEST(Settings, RepeatingTheTutorialLiftsTheBanThoughTheWindowIsDestroyedAsItHides)
 {
     SettingsRun run;

@@ -1,11 +1,13 @@
 #include "Tessel/Modules/Advertisement/wrappers/AdVisibilityBanManager.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/qt/DeviceWindow.h"
 #include "game/presentation/Presentation.h"
 #include "game/round/RoundController.h"
 #include "support/app/PlayerRun.h"
 #include "table/board/BoardViewDeviceFitter.h"
 #include "table/tutorial/TutorialManager.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
@@ -39,6 +41,25 @@ void ExpectMessageClearOfArrows(const Ui& screen)
         }
 }
 
+// So that no word is left alone on the last line, the message is as narrow as its lines can be: a little narrower, and
+// its words would take another.
+void ExpectMessageNoWiderThanItsWords(const Ui& screen)
+{
+    const QQuickItem* words = screen.Find("messageWords");
+    ASSERT_TRUE(words);
+    if (words->property("lineCount").toInt() < 2)
+        return;
+    QQmlComponent component(&DeviceWindow::Current()->GetQmlEngine());
+    component.setData("import QtQuick\nText { wrapMode: Text.Wrap; textFormat: Text.StyledText }", QUrl());
+    const std::unique_ptr<QObject> narrower(component.create());
+    ASSERT_TRUE(narrower) << component.errorString().toStdString();
+    narrower->setProperty("font", words->property("font"));
+    narrower->setProperty("text", words->property("text"));
+    narrower->setProperty("width", words->width() - 6);
+    EXPECT_GT(narrower->property("lineCount").toInt(), words->property("lineCount").toInt())
+        << EnumName(PlayerRun::TutorialStep());
+}
+
 struct TutorialOnDevice : testing::TestWithParam<std::string>
 {
 };
@@ -58,6 +79,7 @@ TEST_P(TutorialOnDevice, IsPlayedToACanastaByTapsAloneAndNeverComesBack)
             ASSERT_TRUE(run.PlayTutorialUntil(step));
             run.RunFor(std::chrono::milliseconds(300));
             ExpectMessageClearOfArrows(run.Screen);
+            ExpectMessageNoWiderThanItsWords(run.Screen);
             run.Screen.SaveScreenshot(fmt::format("tutorial-{}-{:02}", GetParam(), number));
         }
 

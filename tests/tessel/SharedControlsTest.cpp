@@ -117,6 +117,7 @@ Column {
     Label { objectName: "ragged"; width: 300; text: parent.sentence; horizontalAlignment: Text.AlignHCenter }
     Label { id: even; objectName: "even"; width: 300; text: parent.sentence; horizontalAlignment: Text.AlignHCenter; balanced: true; inset: 8 }
     Label { objectName: "short"; width: 300; text: "Players"; balanced: true }
+    Label { objectName: "left"; width: 300; text: parent.sentence; balanced: true; inset: 8 }
     Label { objectName: "narrower"; width: Math.floor(even.contentWidth) - 3; text: parent.sentence }
 })",
                       QUrl("qrc:/qml/Balanced.qml"));
@@ -133,6 +134,10 @@ Column {
     EXPECT_GT(property("even", "leftPadding"), 8);
     EXPECT_EQ(property("even", "leftPadding"), property("even", "rightPadding"));
     EXPECT_EQ(property("short", "leftPadding"), 0);
+
+    EXPECT_EQ(property("left", "lineCount"), 2);
+    EXPECT_EQ(property("left", "leftPadding"), 8) << "A text aligned to the left keeps its edge";
+    EXPECT_EQ(property("left", "rightPadding") - 8, 2 * (property("even", "leftPadding") - 8));
 }
 
 TEST(RichText, KeepsItsOwnTagsAndEscapesEverythingElse)

@@ -53,6 +53,7 @@ Item {
             Label {
                 id: heading
 
+                objectName: "dialogTitle"
                 x: frame.hasCloseButton ? Style.touchSize + Style.gap : Style.gapLarge
                 y: Style.gapLarge
                 width: card.width - 2 * x

@@ -6,8 +6,8 @@ Text {
     property string fallback: Texts.get(key)
     property var parameters: []
     readonly property string localized: key === "" ? "" : Texts.format(key, fallback, parameters)
-    // A centred text can wrap into lines of even length, so that no word is left alone on the last one. The inset
-    // is the padding on either side; balancing adds to it.
+    // A text can wrap into lines of even length, so that no word is left alone on the last one: a centred text keeps
+    // its middle, any other its left edge. The inset is the padding on either side; balancing adds to it.
     property bool balanced: false
     property real inset: 0
     readonly property real balanceSlack: balanced && width > 2 * inset
@@ -18,8 +18,8 @@ Text {
     color: Style.ink
     font.pixelSize: Style.bodySize
     textFormat: Text.PlainText
-    leftPadding: inset + balanceSlack
-    rightPadding: inset + balanceSlack
+    leftPadding: inset + (horizontalAlignment === Text.AlignHCenter ? balanceSlack : 0)
+    rightPadding: inset + (horizontalAlignment === Text.AlignHCenter ? balanceSlack : 2 * balanceSlack)
     wrapMode: Text.Wrap
     verticalAlignment: Text.AlignVCenter
     Accessible.role: Accessible.StaticText

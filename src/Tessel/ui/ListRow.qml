@@ -71,6 +71,7 @@ T.AbstractButton {
                 color: row.textColor
                 font.weight: Font.Medium
                 horizontalAlignment: row.horizontalAlignment
+                balanced: true
             }
 
             Label {

@@ -64,6 +64,7 @@ Item {
                 color: Style.inkMuted
                 lineHeight: 1.1
                 horizontalAlignment: Text.AlignHCenter
+                balanced: true
             }
 
             PrimaryButton {

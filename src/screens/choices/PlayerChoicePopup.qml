@@ -37,5 +37,6 @@ DialogFrame {
         color: Style.inkMuted
         font.pixelSize: Style.captionSize
         horizontalAlignment: Text.AlignHCenter
+        balanced: true
     }
 }

@@ -66,25 +66,16 @@ PanelDialog {
         }
     }
 
-    // It keeps its room while it is hidden, so that the rows do not jump from under the finger.
+    // Apply and its note keep their room while they are hidden, so that the rows do not jump from under the finger, and
+    // Back stays below them where it always is: leaving without applying is the same one tap before and after a choice.
     Item {
         Layout.fillWidth: true
-        implicitHeight: restart.implicitHeight
-
-        SecondaryButton {
-            objectName: "layoutBack"
-            anchors.bottom: parent.bottom
-            width: parent.width
-            visible: !restart.visible
-            key: "back"
-            onClicked: root.panel.back()
-        }
+        implicitHeight: note.height + Style.gapSmall + Style.buttonHeight
 
         Item {
             id: restart
 
-            width: parent.width
-            implicitHeight: note.height + Style.gapSmall + Style.buttonHeight
+            anchors.fill: parent
             visible: root.panel.restartRequired
 
             Label {
@@ -96,6 +87,7 @@ PanelDialog {
                 color: Style.danger
                 font.pixelSize: Style.captionSize
                 horizontalAlignment: Text.AlignHCenter
+                balanced: true
             }
 
             PrimaryButton {
@@ -106,5 +98,12 @@ PanelDialog {
                 onClicked: root.panel.apply()
             }
         }
+    }
+
+    SecondaryButton {
+        objectName: "layoutBack"
+        Layout.fillWidth: true
+        key: "back"
+        onClicked: root.panel.back()
     }
 }

@@ -17,6 +17,7 @@ DialogFrame {
         key: root.panel.textKey
         lineHeight: 1.1
         horizontalAlignment: Text.AlignHCenter
+        balanced: true
     }
 
     RowLayout {

@@ -28,6 +28,7 @@ DialogFrame {
         Layout.fillWidth: true
         text: root.panel.body
         horizontalAlignment: Text.AlignHCenter
+        balanced: true
     }
 
     RowLayout {

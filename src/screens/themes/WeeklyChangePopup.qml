@@ -76,6 +76,7 @@ PanelDialog {
         key: "Weekly_Text"
         lineHeight: 1.1
         horizontalAlignment: Text.AlignHCenter
+        balanced: true
     }
 
     RowLayout {

@@ -32,6 +32,7 @@ ColumnLayout {
                 font.pixelSize: isTitle ? Style.headingSize + 2 : Style.bodySize
                 font.weight: isTitle ? Font.Bold : Font.Normal
                 lineHeight: isTitle ? 1 : 1.25
+                balanced: isTitle
             }
         }
     }
