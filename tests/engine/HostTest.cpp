@@ -197,6 +197,36 @@ TEST_F(Window, PicturesThatOnlyMoveShowWhereALayoutWouldPutThem)
     }
 }
 
+// A layout that fails half-way leaves the pictures of the one before on the screen, and some of their renderers may be
+// gone. So the next drawing, even of a mere fading, lays the table out again.
+TEST_F(Window, ATableWhoseLayoutFailedIsLaidOutAgainAtTheNextFading)
+{
+    auto& doomed = Scenes().CreateObject("doomed").Add<Renderer>(Sprite{"red.svg"}, 5);
+    doomed.GetObject().SetLocalPosition({-1, -2});
+    run.Step();
+    ASSERT_EQ(ColorAt({-1, -2}), Qt::red);
+
+    Resources::Override("blue.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#00f"/></svg>)");
+    int failures = 1;
+    SetRasteriser([&](const Renderer::Content& content, Color tint, QSize size) {
+        if (const auto* sprite = std::get_if<Sprite>(&content);
+            sprite && sprite->picture == "blue.svg" && failures-- > 0)
+            throw std::runtime_error("The picture cannot be drawn.");
+        return Rasterise(content, tint, size);
+    });
+    doomed.GetObject().Destroy();
+    Scenes().CreateObject("new").Add<Renderer>(Sprite{"blue.svg"}, 20);
+    run.Step();
+    ui.Grab();
+    EXPECT_THAT(run.TakeUncaught(), testing::ElementsAre(testing::HasSubstr("The picture cannot be drawn.")));
+
+    card->Get<Renderer>()->SetOpacity(0.5f);
+    run.Step();
+    EXPECT_NEAR(ColorAt({1, 2}).red(), 128, 3);
+    EXPECT_EQ(ColorAt({-1, -2}), Qt::black);
+    EXPECT_EQ(ColorAt({0, 0}), Qt::blue);
+}
+
 TEST_F(Window, DrawsNothingWhileNothingChanges)
 {
     const QSignalSpy drawn(DeviceWindow::Current(), &QQuickWindow::frameSwapped);
