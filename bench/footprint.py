@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Measures the app against an empty Qt Quick window of the same size, both with the software renderer under Xvfb.
 
+While the player thinks, the app is set beside an empty window that draws as often: its card's border breathes in
+steps while the human must draw, and an arrow moves at 20 frames a second at the tutorial's first turn.
+
 Usage: bench/footprint.py [BUILD_FOLDER]      after ./test.sh, which builds both programs
 """
 import contextlib
@@ -17,6 +20,8 @@ ROOT = Path(__file__).resolve().parent.parent
 STARTS = 7
 ROUNDS = 100
 IDLE_SECONDS = 5
+# Of each comparison of the CPU while the player thinks, taken in turns with the empty window's.
+SERIES = 3
 # Until the frames slow down to what a waiting table needs.
 SETTLE_SECONDS = 2
 
@@ -45,6 +50,14 @@ class Program:
         before = spent()
         time.sleep(seconds)
         return (spent() - before) / 1e9 / seconds * 100
+
+
+def settled_cpu(command, milestone, **environment):
+    """The CPU that a program takes once it has reached the milestone, of one core."""
+    with run(*command, **environment) as program:
+        program.wait_for(milestone)
+        time.sleep(SETTLE_SECONDS)
+        return program.cpu_percent(IDLE_SECONDS)
 
 
 @contextlib.contextmanager
@@ -77,12 +90,17 @@ def measure(build, device, scratch):
             tables.append(program.wait_for("table"))
             playables.append(program.wait_for("playable"))
 
-    # A new game leaves the human to draw, and the probe waits that long before it draws.
-    fresh = [build / "canasta-probe", "--device", device, "--data-dir", scratch / f"{device}-new", "--seed", 1]
-    with run(*fresh, PROBE_DRAW_AFTER_MS=str((SETTLE_SECONDS + IDLE_SECONDS + 1) * 1000)) as program:
-        program.wait_for("must-draw")
-        time.sleep(SETTLE_SECONDS)
-        must_draw = program.cpu_percent(IDLE_SECONDS)
+    # A new game leaves the human to draw, and the probe waits that long before it draws. A new player meets the
+    # tutorial instead.
+    must_draws, breathings, tutorials, bouncings = [], [], [], []
+    for series in range(SERIES):
+        fresh = [build / "canasta-probe", "--device", device, "--data-dir", scratch / f"{device}-new-{series}", "--seed", 1]
+        must_draws.append(settled_cpu(fresh, "must-draw", PROBE_DRAW_AFTER_MS=str((SETTLE_SECONDS + IDLE_SECONDS + 1) * 1000)))
+        breathings.append(settled_cpu([*empty, "breathing"], "first-frame"))
+        new_player = [build / "canasta-probe", "--device", device, "--data-dir", scratch / f"{device}-tutorial-{series}", "--seed", 1]
+        tutorials.append(settled_cpu(new_player, "tutorial-turn", PROBE_TUTORIAL="1"))
+        bouncings.append(settled_cpu([*empty, "bouncing"], "first-frame"))
+    must_draw, breathing, tutorial, bouncing = map(statistics.median, (must_draws, breathings, tutorials, bouncings))
 
     with run(*app) as program:
         program.wait_for("at-rest")
@@ -99,6 +117,9 @@ def measure(build, device, scratch):
     print(f"  resident memory  {memory:5.0f} MB  {memory / empty_memory:.2f} times  (goal 2.2)")
     print(f"  over {ROUNDS} deals   {by_round[9]:5.0f} MB after 10, {by_round[ROUNDS // 2]:.0f} half-way, {by_round[-1]:.0f} at the end")
     print(f"  CPU, must draw   {must_draw:5.2f} %   of a core   (goal 1)")
+    print(f"                   {must_draw / breathing:5.2f} times an empty window whose card's border breathes ({breathing:.2f} %)")
+    print(f"  CPU, tutorial    {tutorial:5.2f} %   of a core")
+    print(f"                   {tutorial / bouncing:5.2f} times an empty window that draws 20 frames a second ({bouncing:.2f} %)")
     print(f"  CPU after draw   {cpu:5.2f} %   of a core   (goal 1)", flush=True)
 
 

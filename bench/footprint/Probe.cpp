@@ -1,15 +1,18 @@
 // The real app in its real window, as a returning player meets it, announcing how far it has come.
 // It takes the app's options. With PROBE_DRAW_AFTER_MS set, the human waits that long before drawing, and with
-// PROBE_ROUNDS set, it then plays through that many rounds as fast as it can.
+// PROBE_ROUNDS set, it then plays through that many rounds as fast as it can. With PROBE_TUTORIAL set, it meets the
+// tutorial instead, as a new player does, taps its opening message away and then waits at the first turn.
 #include "Milestones.h"
 #include "app/DesktopHost.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/qt/DeviceWindow.h"
 #include "engine/routines/Tween.h"
 #include "game/flow/GameController.h"
+#include "game/presentation/Presentation.h"
 #include "game/round/CardsController.h"
 #include "game/round/RoundController.h"
 #include "game/round/ViewChangesController.h"
+#include "screens/messages/MessageOkPopup.h"
 
 namespace
 {
@@ -59,12 +62,31 @@ Routine Watch()
     co_await DealRounds(qEnvironmentVariableIntValue("PROBE_ROUNDS"));
 }
 
+MessageOkPopup* TappableMessage()
+{
+    for (MessageOkPopup* message : Scenes().FindAll<MessageOkPopup>())
+        if (message->IsShowing() && message->IsInteractable())
+            return message;
+    return nullptr;
+}
+
+// At the first turn the arrow bounces over the stock until the human draws.
+Routine WatchTutorial()
+{
+    co_await Until([] { return Presentation::Tutorial().IsAt(TutorialState::opening) && TappableMessage(); });
+    TappableMessage()->confirm();
+    co_await Until([] { return Presentation::Tutorial().IsAt(TutorialState::first_pickDeck) && IsStill(); });
+    Announce("tutorial-turn");
+}
+
 void Prepare()
 {
-    for (const char* done : {"consent3_terms", "Tutorial"})
-        Prefs().SetInt(done, 1);
+    const bool tutorial = qEnvironmentVariableIsSet("PROBE_TUTORIAL");
+    Prefs().SetInt("consent3_terms", 1);
+    if (!tutorial)
+        Prefs().SetInt("Tutorial", 1);
     AnnounceAfterNextFrame(*DeviceWindow::Current(), "first-frame");
-    StartRoutine(Runtime::Current(), Watch());
+    StartRoutine(Runtime::Current(), tutorial ? WatchTutorial() : Watch());
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "engine/qt/DeviceWindow.h"
 #include "engine/qt/PictureCache.h"
 #include "engine/qt/QtHttpClient.h"
+#include "engine/routines/Tween.h"
 #include "engine/scene/World.h"
 #include "engine/stage/Input.h"
 #include "engine/stage/Renderer.h"
+#include "engine/time/FrameTime.h"
 #include "support/Ui.h"
 
 #include <QSignalSpy>
@@ -197,6 +199,36 @@ TEST_F(Window, PicturesThatOnlyMoveShowWhereALayoutWouldPutThem)
     }
 }
 
+// A layout that fails half-way leaves the pictures of the one before on the screen, and some of their renderers may be
+// gone. So the next drawing, even of a mere fading, lays the table out again.
+TEST_F(Window, ATableWhoseLayoutFailedIsLaidOutAgainAtTheNextFading)
+{
+    auto& doomed = Scenes().CreateObject("doomed").Add<Renderer>(Sprite{"red.svg"}, 5);
+    doomed.GetObject().SetLocalPosition({-1, -2});
+    run.Step();
+    ASSERT_EQ(ColorAt({-1, -2}), Qt::red);
+
+    Resources::Override("blue.svg", R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#00f"/></svg>)");
+    int failures = 1;
+    SetRasteriser([&](const Renderer::Content& content, Color tint, QSize size) {
+        if (const auto* sprite = std::get_if<Sprite>(&content);
+            sprite && sprite->picture == "blue.svg" && failures-- > 0)
+            throw std::runtime_error("The picture cannot be drawn.");
+        return Rasterise(content, tint, size);
+    });
+    doomed.GetObject().Destroy();
+    Scenes().CreateObject("new").Add<Renderer>(Sprite{"blue.svg"}, 20);
+    run.Step();
+    ui.Grab();
+    EXPECT_THAT(run.TakeUncaught(), testing::ElementsAre(testing::HasSubstr("The picture cannot be drawn.")));
+
+    card->Get<Renderer>()->SetOpacity(0.5f);
+    run.Step();
+    EXPECT_NEAR(ColorAt({1, 2}).red(), 128, 3);
+    EXPECT_EQ(ColorAt({-1, -2}), Qt::black);
+    EXPECT_EQ(ColorAt({0, 0}), Qt::blue);
+}
+
 TEST_F(Window, DrawsNothingWhileNothingChanges)
 {
     const QSignalSpy drawn(DeviceWindow::Current(), &QQuickWindow::frameSwapped);
@@ -210,6 +242,63 @@ TEST_F(Window, DrawsNothingWhileNothingChanges)
     card->SetLocalPosition({});
     run.Step();
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawn.size() > before; }));
+}
+
+/// The window runs the frames by its timer, on the real clock, with a card whose border breathes in steps.
+struct Pacing : Window
+{
+    int frames = 0;
+    QElapsedTimer sinceFrame;
+
+    Pacing()
+    {
+        Time().TargetFrameRate = 60;
+        Renderer& border = *card->Get<Renderer>();
+        TweenValue(*card, 0.75f, 0.4f, 1, [&border](float alpha) { border.SetOpacity(alpha); })
+            .SetSteps(6)
+            .SetLoops(Tween::Forever, true);
+        Runtime::Current().OnFrameEnded.Subscribe(*card, [this] {
+            run.Clock->Advance(Duration(static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9));
+            sinceFrame.start();
+            ++frames;
+        });
+    }
+
+    /// Once the window has had the time to find that nothing happens.
+    int FramesInASecondAfterAWhile()
+    {
+        sinceFrame.start();
+        // The offscreen platform says that it keeps no smallest size for the window.
+        const QtMessageHandler failOnWarning =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        DeviceWindow::Current()->Run();
+        qInstallMessageHandler(failOnWarning);
+        QTest::qWait(2000);
+        frames = 0;
+        QTest::qWait(1000);
+        return frames;
+    }
+};
+
+Routine Wander(SceneObject* card)
+{
+    for (float x = 1;; x += 0.001f)
+    {
+        card->SetLocalPosition({x, 2});
+        co_await NextFrame();
+    }
+}
+
+TEST_F(Pacing, ABreathingBorderAloneHasAFrameForEachOfItsSteps)
+{
+    EXPECT_LT(FramesInASecondAfterAWhile(), 25);
+}
+
+// Only what endless loops change is no activity.
+TEST_F(Pacing, AnythingElseThatChangesTheTableKeepsTheFramesAtFullRate)
+{
+    StartRoutine(*card, Wander(card));
+    EXPECT_GT(FramesInASecondAfterAWhile(), 40);
 }
 
 TEST_F(Window, TheMouseIsAFingerAtAnySizeAndEscapeIsTheBackKey)

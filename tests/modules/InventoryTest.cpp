@@ -240,7 +240,7 @@ TEST_F(InventoryTest, HooksGrantWhatIsNotOwnedAndNeverLoop)
 
 TEST_F(InventoryTest, AHookWithUnreadableDataEndsTheSectionAtThatEntry)
 {
-    SetSection("InventoryConfig", R"({"Hooks":[
+    SetSection("InventoryConfig", R"({"InitialItems":[{"ItemId":"item_coin","Count":100}],"Hooks":[
         {"ItemId":"first","Hook":"hook_first_not_exist","Data":{"Items":[{"ItemId":"a"}]}},
         {"ItemId":"broken","Hook":"hook_first_not_exist","Data":{"Items":"a"}},
         {"ItemId":"later","Hook":"hook_first_not_exist","Data":{"Items":[{"ItemId":"b"}]}}],
@@ -253,10 +253,13 @@ TEST_F(InventoryTest, AHookWithUnreadableDataEndsTheSectionAtThatEntry)
     RunFor(1s);
     EXPECT_TRUE(Logged("InventoryConfig stopped at a bad entry."));
     EXPECT_EQ(changes, 1) << "Only the initial items, which come before the hooks, are saved";
+    EXPECT_EQ(DataCacheLite::LoadString(Inventory::DataKey),
+              Entry("tessel-inventory-data",
+                    R"({"InitialItemsAdded":true,"Items":[{"ItemId":"item_coin","Count":100}],"TempItems":[]})", 0));
 
     for (const char* id : {"first", "later", "hat", "hat"})
         Bag().AddItem(id, 1);
-    EXPECT_THAT(Bag().Items(), ElementsAre(Item{"a", 1}, Item{"later", 1}, Item{"hat", 2}));
+    EXPECT_THAT(Bag().Items(), ElementsAre(Item{"item_coin", 100}, Item{"a", 1}, Item{"later", 1}, Item{"hat", 2}));
 }
 
 TEST_F(InventoryTest, AStoreStartedDuringActivationGetsItsPricesAndSellsWhileTheCoinsLast)

@@ -1,4 +1,5 @@
 #include "engine/stage/Camera.h"
+#include "game/cards/CardUtils.h"
 #include "game/players/HumanController.h"
 #include "game/round/RoundController.h"
 #include "support/Ui.h"
@@ -23,13 +24,15 @@ struct Device
 {
     const char* name;
     const char* profile;
+    /// Its melds' zones are tall enough for a canasta of nine to keep every index in sight.
+    bool fitsLongCanastas = true;
 };
 
 const Device Devices[]{
     {"phone", Testing::Phone},
-    {"shortPhone", R"({"screen": {"width": 360, "height": 640}, "density": 3})"},
+    {"shortPhone", R"({"screen": {"width": 360, "height": 640}, "density": 3})", false},
     {"notchedPhone",
-     R"({"base": "phone", "screen": {"width": 390, "height": 844}, "safeInsets": {"top": 47, "bottom": 24}})"},
+     R"({"base": "phone", "screen": {"width": 390, "height": 844}, "safeInsets": {"top": 47, "bottom": 24}})", false},
     {"tablet", Testing::Tablet},
     {"squareTablet", R"({"screen": {"width": 1024, "height": 768}})"}};
 
@@ -91,7 +94,7 @@ bool IsIndexHidden(const CardView& card)
 }
 
 /// A screen that has lost some of its height keeps every card in its place, though not every meld's index in sight.
-void ExpectEverythingInItsPlace(bool indexesInSight = true)
+void ExpectEverythingInItsPlace(bool indexesInSight, bool fitsLongCanastas)
 {
     BoardViewDeviceFitter& board = BoardViewDeviceFitter::Live();
     const TablePlan& plan = board.GetPlan();
@@ -111,11 +114,13 @@ void ExpectEverythingInItsPlace(bool indexesInSight = true)
         for (const Meld& meld : RoundController::Live().GetTeam(team).MeldsOnTable)
             if (meld.HasCards())
             {
-                // A canasta that grows past seven closes up to stay in its zone, and then its index may be covered.
+                // A canasta that grows past seven closes up to stay in its zone. Where the zone is short, its natural
+                // cards may then cover each other's index, but never a wild card's.
                 const CardList& shown = dynamic_cast<MeldSlotView&>(*meld.MeldSlotView).GetCurrentCards();
                 for (const CardView* card : shown)
                 {
-                    EXPECT_TRUE(!indexesInSight || shown.size() > 7 || !IsIndexHidden(*card)) << card->GetShortName();
+                    const bool mayBeCovered = shown.size() > 7 && !fitsLongCanastas && !CardUtils::IsWildCard(*card);
+                    EXPECT_TRUE(!indexesInSight || mayBeCovered || !IsIndexHidden(*card)) << card->GetShortName();
                     EXPECT_TRUE(Encloses(zone, AreaOf(*card))) << card->GetShortName();
                 }
             }
@@ -146,7 +151,7 @@ TEST_P(Layout, CrowdedPositionsStayReadableAndClearOfTheBarAndTheFooter)
     {
         SCOPED_TRACE(name);
         ASSERT_TRUE(run.Resume(position));
-        ExpectEverythingInItsPlace();
+        ExpectEverythingInItsPlace(true, GetParam().fitsLongCanastas);
         Photograph(name);
     }
 }
@@ -165,7 +170,7 @@ TEST_P(Layout, FollowsAChangeOfTheSafeAreaAndOfTheTheme)
     ASSERT_TRUE(run.Settle());
 
     EXPECT_LT(BoardViewDeviceFitter::Live().GetPlan().topBar.y, barBefore);
-    ExpectEverythingInItsPlace(false);
+    ExpectEverythingInItsPlace(false, false);
     const auto pictureOf = [](const CardView* card) {
         return std::get<Sprite>(SpriteOf(*card).GetRenderer().GetContent()).picture;
     };

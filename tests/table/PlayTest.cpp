@@ -264,6 +264,24 @@ TEST_F(Play, TheSeventhCardBringsTheMarkerOnceAndAWildCardChangesIt)
     EXPECT_EQ(Heard(Clips::CanastaMade.GetPath()), 1);
 }
 
+// However short its room, a long canasta closes up within it, and no card lies above the one before.
+TEST_F(Play, ALongCanastaStaysWithinItsRoomAndNeverRunsUpward)
+{
+    Resume("4H|4S", {.melds{{{{"KH|KS|KD|KC|KH|KS|2D|2C|Joker"}, {}}}}});
+    MeldSlotView& slot = SlotOf(Us().MeldsOnTable[Rank::King]);
+    for (const float room : {2.0f, 0.5f, 0.05f, 0.0f, -0.4f})
+    {
+        slot.gaps.longestCanasta = room;
+        float distance = 0;
+        for (std::size_t i = 0; i < slot.GetCurrentCards().size(); ++i)
+        {
+            EXPECT_GE(-slot.GetCardPositionInMeld(i).y, distance) << "room " << room << ", card " << i;
+            distance = -slot.GetCardPositionInMeld(i).y;
+        }
+        EXPECT_LE(distance, std::max(room, 0.0f) + 1e-5f) << "room " << room;
+    }
+}
+
 TEST_F(Play, AnUndoneCanastaLeavesNoMarkerAndCanBeLaidAgain)
 {
     Resume("8H|8S|8D|8C|8H|8S|8D|9C|KC", {.hasDrawn = true});

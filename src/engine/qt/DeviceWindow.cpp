@@ -4,6 +4,7 @@
 #include "engine/qt/PictureCache.h"
 #include "engine/qt/StageItem.h"
 #include "engine/routines/Tween.h"
+#include "engine/scene/World.h"
 #include "engine/stage/Input.h"
 #include "engine/time/FrameTime.h"
 
@@ -105,9 +106,12 @@ void DeviceWindow::Run()
             runtime.Step();
         PaceFrames();
     });
-    // What endless loops draw is no activity, or a highlight that breathes would keep the frames at full rate.
+    // What endless loops draw is no activity, or a highlight that breathes would keep the frames at full rate. Any
+    // other change of the table is, whoever makes it.
     connect(this, &QQuickWindow::frameSwapped, &_frameTimer, [this] {
-        if (const Tweener& tweens = PerRun<Tweener>(); tweens.IsBusy() || !tweens.IsLooping())
+        const Tweener& tweens = PerRun<Tweener>();
+        const std::uint64_t notByLoops = Scenes().Revision() - tweens.RevisionOfLoops();
+        if (std::exchange(_drawnNotByLoops, notByLoops) != notByLoops || tweens.IsBusy() || !tweens.IsLooping())
             _sinceActivity.start();
     });
     _sinceActivity.start();

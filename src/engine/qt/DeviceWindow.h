@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -58,8 +59,10 @@ private:
     std::unique_ptr<StageItem> _stage;
     std::unique_ptr<QQuickItem> _screen;
     QTimer _frameTimer;
-    /// Since the last touch, key or drawing.
+    /// Since the last touch, key or drawing of something that no endless loop changed.
     QElapsedTimer _sinceActivity;
+    /// The world's revision when last drawn, less what endless loops made of it.
+    std::uint64_t _drawnNotByLoops = 0;
     Rect _fittedSafeArea;
     std::vector<ImmediateOverlay::Box> _overlay;
     int _viewsRaised = 0;

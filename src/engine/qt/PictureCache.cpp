@@ -112,6 +112,11 @@ bool IsOpaque(const QImage& image)
     return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
+struct RasteriserSlot
+{
+    Rasteriser rasterise = Rasterise;
+};
+
 } // namespace
 
 QImage Rasterise(const Renderer::Content& content, Color tint, QSize size)
@@ -146,6 +151,11 @@ void AddStrips(std::vector<QRect>& parts, const QRect& area, int rows)
 }
 
 } // namespace
+
+void SetRasteriser(Rasteriser rasterise)
+{
+    PerRun<RasteriserSlot>().rasterise = std::move(rasterise);
+}
 
 std::vector<QRect> DrawnParts(const Renderer::Content& content, QSize size)
 {
@@ -221,7 +231,7 @@ QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize
     {
         const auto* sprite = std::get_if<Sprite>(&content);
         std::unique_ptr<QSGTexture> texture(
-            _window.createTextureFromImage(Rasterise(content, renderer.GetTint(), size)));
+            _window.createTextureFromImage(PerRun<RasteriserSlot>().rasterise(content, renderer.GetTint(), size)));
         nearest = sizes.insert(sizes.end(), Picture{std::move(texture), sprite ? sprite->texture : nullptr});
         _pixelsSinceSweep += size.width() * size.height();
     }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSGTexture>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -18,6 +19,9 @@ namespace Engine
 
 /// What a renderer shows, as pixels of the given size.
 QImage Rasterise(const Renderer::Content& content, Color tint, QSize size);
+using Rasteriser = std::function<QImage(const Renderer::Content& content, Color tint, QSize size)>;
+/// Draws the table's pictures for the rest of the run in place of Rasterise, as a test does that needs one to fail.
+void SetRasteriser(Rasteriser rasterise);
 /// The rectangles in which such a picture is drawn when it lies upright at its own size, each on its own; they do not
 /// overlap. A plate without a fill is an outline, drawn as its frame, so that when it changes what it encloses is not
 /// drawn again, and its long sides in strips.

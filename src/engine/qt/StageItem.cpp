@@ -97,9 +97,8 @@ public:
         const QPointF centre = QPointF(itemSize.width(), itemSize.height()) * ratio / 2;
         const World& world = Scenes();
         const bool sameFrame = centre == _centre && !_drewStandIns;
-        const bool sameLayout = std::exchange(_layoutRevision, world.LayoutRevision()) == world.LayoutRevision();
-        const bool samePictures =
-            std::exchange(_arrangementRevision, world.ArrangementRevision()) == world.ArrangementRevision();
+        const bool sameLayout = _layoutRevision == world.LayoutRevision();
+        const bool samePictures = _arrangementRevision == world.ArrangementRevision();
         // A world that has only faded since the last drawing keeps its pictures where they are.
         if (sameFrame && sameLayout)
         {
@@ -115,9 +114,13 @@ public:
                 if (_placed[i].pose != _drawn[i]->GetObject().GetWorldPose())
                     _placed[i] = Place(*_drawn[i], _sizes[_drawn[i]]);
             Show();
+            _layoutRevision = world.LayoutRevision();
             return _drewStandIns;
         }
 
+        // Until this layout has succeeded, the one before is no guide: a picture that fails to be placed would
+        // otherwise leave the next drawing to fade renderers that may be gone.
+        _layoutRevision = _arrangementRevision = NotLaidOut;
         _centre = centre;
         _pixelsPerUnit = static_cast<float>(_centre.y()) / MainCamera().GetHalfHeight();
         _drewStandIns = false;
@@ -138,6 +141,8 @@ public:
         _placed = std::move(placed);
         Show();
         _cache.EndDrawing();
+        _layoutRevision = world.LayoutRevision();
+        _arrangementRevision = world.ArrangementRevision();
         return _drewStandIns;
     }
 
@@ -244,13 +249,16 @@ private:
     PictureCache _cache;
     std::vector<std::unique_ptr<PictureNode>> _nodes;
     std::unordered_map<const Renderer*, QSize> _sizes;
-    /// What each node shows, and where.
+    /// What each node shows, and where. A renderer that goes changes the world's arrangement, so these are alive for
+    /// as long as the arrangement revision is the one that they were laid out for, and are read only then.
     std::vector<Renderer*> _drawn;
     std::vector<Placed> _placed;
     /// The parts of the outlines, in pixels.
     std::vector<QRect> _outlines;
-    std::uint64_t _layoutRevision = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t _arrangementRevision = std::numeric_limits<std::uint64_t>::max();
+    static constexpr std::uint64_t NotLaidOut = std::numeric_limits<std::uint64_t>::max();
+    /// Those of the world when the last layout succeeded.
+    std::uint64_t _layoutRevision = NotLaidOut;
+    std::uint64_t _arrangementRevision = NotLaidOut;
     QPointF _centre;
     float _pixelsPerUnit = 1;
     bool _drewStandIns = false;

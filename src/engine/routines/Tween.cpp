@@ -1,6 +1,7 @@
 #include "engine/routines/Tween.h"
 
 #include "engine/Runtime.h"
+#include "engine/scene/World.h"
 
 #include <QEasingCurve>
 
@@ -271,11 +272,13 @@ void Tweener::KillAll(const Object& owner)
 void Tweener::Advance()
 {
     const FrameTime& time = Time();
+    const World& world = Scenes();
     for (std::size_t i = 0, count = _tweens.size(); i < count; ++i)
     {
         TweenState& tween = *_tweens[i];
         if (tween.isPart || tween.paused)
             continue;
+        const std::uint64_t before = world.Revision();
         try
         {
             tween.Seek(tween.elapsed += time.Delta(tween.timeKind));
@@ -285,6 +288,8 @@ void Tweener::Advance()
             tween.ended = true;
             ReportCurrentException();
         }
+        if (tween.loops == Tween::Forever)
+            _revisionOfLoops += world.Revision() - before;
     }
     std::erase_if(_tweens, [](const auto& tween) { return tween->isPart || !tween->IsActive(); });
 }

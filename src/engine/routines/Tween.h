@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/routines/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -123,10 +124,14 @@ public:
     /// Real seconds until a playing tween shows a change, looked for up to `atMost` ahead: none while one of them moves
     /// without steps.
     double UntilNextChange(double atMost) const;
+    /// How much of the world's revision endless loops have made, so that what they change is told from what the rest
+    /// of the app does.
+    std::uint64_t RevisionOfLoops() const { return _revisionOfLoops; }
     void Clear();
 
 private:
     std::vector<std::shared_ptr<Detail::TweenState>> _tweens;
+    std::uint64_t _revisionOfLoops = 0;
 };
 
 } // namespace Engine

@@ -40,7 +40,8 @@ struct MaxErrorInfo
     std::string AdLoadFailureInfo;
 };
 
-/// Raised on the main thread, for every ad of one format.
+/// Raised on the main thread, for every ad of one format. The app relies on that, though it posts the revenue of
+/// full-screen ads to the main thread wherever it comes from.
 struct MaxCallbacks
 {
     Engine::Event<MaxAdInfo> OnAdLoaded;

@@ -103,11 +103,13 @@ float MeldSlotView::GetDistance(std::size_t index) const
     const auto place = static_cast<float>(index);
     if (_meldReference && _meldReference->IsCanasta())
     {
-        const auto wildCards = static_cast<float>(MeldUtils::GetWildCardsCount(_currentCards));
+        // It closes up to stay within its room, and a room too short even for the wild cards' gaps shortens those
+        // too: no card may lie above the one before it.
         const float last = std::max(static_cast<float>(_currentCards.size()) - 1, 1.0f);
-        const float wildGap = gaps.wildCardsOffsetMultiplierCanasta;
-        const float gap =
-            std::min(gaps.cardOffsetCanastaY, (gaps.longestCanasta - wildGap * std::min(last, wildCards)) / last);
+        const float wildCards = std::min(static_cast<float>(MeldUtils::GetWildCardsCount(_currentCards)), last);
+        const float room = std::max(gaps.longestCanasta, 0.0f);
+        const float wildGap = std::min(gaps.wildCardsOffsetMultiplierCanasta, room / std::max(wildCards, 1.0f));
+        const float gap = std::clamp((room - wildGap * wildCards) / last, 0.0f, gaps.cardOffsetCanastaY);
         return gap * place + wildGap * std::min(place, wildCards);
     }
 

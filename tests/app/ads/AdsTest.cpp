@@ -72,7 +72,8 @@ TEST_F(AdsTest, StartsMaxWithPreBidsWhenTheServerSaysSo)
     EXPECT_EQ(run.Screen.AreaOf(*run.Screen.Find("rectangleAd")).center().toPoint(), QPoint(206, 446));
 }
 
-// MAX may pay from a thread of its own.
+// MAX calls back on the main thread, where a posted action runs at once. So only a payment from another thread shows
+// that the revenue of a full-screen ad is posted to the main thread wherever it comes from, and a banner's is not.
 TEST_F(AdsTest, MaxHandsTheRevenueOfFullscreenAdsToTheMainThreadAndThatOfBannersOnAtOnce)
 {
     run.Config["MediationType"] = 2;
