@@ -23,6 +23,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 namespace Canasta
@@ -147,22 +148,24 @@ void CheckJournal(const Path& file, const Path& dataFolder)
 }
 
 // Qt ends the process when the display that it is given cannot be opened, with advice that does not fit. Where X is
-// its only choice, the display is opened once here first, through the library that Qt's own X support uses.
-void CheckDisplay()
+// its only choice, the display is opened here first, through the library that Qt's own X support uses. The connection
+// is kept until Qt has its own: an X server that loses its last client starts afresh, and Qt would wait for that.
+using DisplayConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+DisplayConnection CheckDisplay()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray display = qgetenv("DISPLAY");
     const bool onlyX = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
                                           : platform == "xcb" || platform.startsWith("xcb:");
     if (!onlyX)
-        return;
+        return {nullptr, xcb_disconnect};
     if (display.isEmpty())
         throw UsageError("there is no display to open the window on.");
-    xcb_connection_t* const connection = xcb_connect(display.constData(), nullptr);
-    const bool opened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!opened)
+    DisplayConnection connection(xcb_connect(display.constData(), nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) != 0)
         throw UsageError(fmt::format("cannot open the display {}.", display.toStdString()));
+    return connection;
 }
 
 Environment DesktopEnvironment(const CommandLine& options, const Platform::DeviceProfile& profile)
@@ -206,10 +209,11 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     const auto lock = ClaimDataFolder(options.dataFolder);
     if (options.journal)
         CheckJournal(*options.journal, options.dataFolder);
-    CheckDisplay();
+    DisplayConnection display = CheckDisplay();
 
     int argumentCount = 1;
     const QGuiApplication application(argumentCount, &programName);
+    display.reset();
     PrepareQt();
     QTimer terminationPoll;
     QuitOnTermination(terminationPoll);
