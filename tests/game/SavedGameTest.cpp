@@ -26,6 +26,7 @@ struct Seed42 : testing::Test, GameRun
     }
 
     static std::string TopOfStock() { return CardsController::Live().GetTopStockCard(false)->GetShortName(); }
+    static std::string Stock() { return GetCardsCode(CardsController::Live().GetStockPileCards()); }
 
     void RestartWith(const std::string& save)
     {
@@ -56,8 +57,21 @@ TEST_F(Seed42, DealsItsPinnedPosition)
     Kill();
     const int operations = Disk->CountOperations();
     Start();
-    EXPECT_EQ(TopOfStock(), "7H");
+    EXPECT_EQ(TopOfStock(), "7S");
     EXPECT_EQ(Disk->CountOperations(), operations) << "A restore writes nothing";
+}
+
+// The hands hold one of two equal cards, and the stock the other, at the very place where the round left it.
+TEST_F(Seed42, ARestartLeavesTheStockInTheOrderOfTheRound)
+{
+    for (int turn = 1; turn <= 6; ++turn)
+    {
+        const std::string stock = Stock();
+        Restart();
+        ASSERT_EQ(Stock(), stock) << "at turn " << turn;
+        DrawFromStock();
+        Discard(Human().CardsInHand.back()->GetShortName());
+    }
 }
 
 TEST_F(Seed42, AKillWhileTheDrawnCardTravelsDoesNotGiveASecondDraw)
@@ -75,10 +89,10 @@ TEST_F(Seed42, AMeldBelowTheMinimumCanBeUndoneAfterAKillAndIsTakenBackAtTheDisca
 {
     Restart();
     DrawFromStock();
-    Meld("7H|7H|2C");
+    Meld("7H|7S|2C");
     EXPECT_EQ(Table().GetMeldPoints(TeamId::Us), "30/50");
     EXPECT_THAT(SaveText(),
-                HasSubstr(R"([{"cards":"2C|7H|7H","discardCards":"","topCardWhenBuyingFromDiscard":"","rank":8}])"));
+                HasSubstr(R"([{"cards":"2C|7H|7S","discardCards":"","topCardWhenBuyingFromDiscard":"","rank":8}])"));
     EXPECT_THAT(SaveText(), HasSubstr(R"("handMelds":[{"Seven":"",)"));
 
     Restart();
@@ -86,7 +100,7 @@ TEST_F(Seed42, AMeldBelowTheMinimumCanBeUndoneAfterAKillAndIsTakenBackAtTheDisca
     Undo();
     EXPECT_EQ(Human().HandSize(), 12);
 
-    Meld("7H|7H|2C");
+    Meld("7H|7S|2C");
     Discard("KH");
     EXPECT_EQ(TakeMessages(), "StartingMinimum 30 50");
     Restart();

@@ -28,13 +28,19 @@ void Require(bool holds, std::string_view impossibility)
         throw ImpossibleRecord(fmt::format("The save file holds {}, backing up!", impossibility));
 }
 
-// Takes the first card of each name out of `source`, so that no card is used twice.
-CardList TakeCards(const std::string& codes, CardList& source, std::string_view kind = "card")
+CardView* FindLast(CardSpan cards, CardStruct name)
+{
+    const auto found = std::ranges::find(cards | std::views::reverse, name, &CardView::GetName);
+    return found == cards.rend() ? nullptr : *found;
+}
+
+// Takes a card of each name out of `source`, the first or with `uppermost` the last, so that none is used twice.
+CardList TakeCards(const std::string& codes, CardList& source, bool uppermost, std::string_view kind)
 {
     CardList taken;
     for (const CardStruct name : ParseCardList(codes))
     {
-        CardView* card = FindCard(source, name);
+        CardView* card = uppermost ? FindLast(source, name) : FindCard(source, name);
         if (!card)
             throw ImpossibleRecord(
                 fmt::format("Unable to find {} ({}-{}) from save file, backing up!", kind, name.rank, name.suit));
@@ -44,15 +50,23 @@ CardList TakeCards(const std::string& codes, CardList& source, std::string_view 
     return taken;
 }
 
+// The deal, the pile and every draw take their cards from the top of the shuffled deck, so of two equal cards the one
+// that has left the stock is always the upper one. Taking that one leaves the stock in the order that the round would
+// have drawn it without the restart.
+CardList TakeFromDeck(const std::string& codes, CardList& deck)
+{
+    return TakeCards(codes, deck, true, "card");
+}
+
 CardList TakeUndoCards(const std::string& codes, CardList& source)
 {
-    return TakeCards(codes, source, "undo card");
+    return TakeCards(codes, source, false, "undo card");
 }
 
 void LoadMeldsOnHands(PlayerController& player, const RankTexts& hand, CardList& deck)
 {
     for (const auto& [rank, codes] : hand.entries)
-        for (CardView* card : TakeCards(codes, deck))
+        for (CardView* card : TakeFromDeck(codes, deck))
         {
             Require(!CardUtils::IsRedThree(*card), "a red three in a hand");
             Loggy::Persistence("{}| Loaded Hands: {}", player.seat, card->GetShortName());
@@ -66,7 +80,7 @@ void LoadMeldsOnTable(Team& team, const RankTexts& melds, CardList& deck)
 {
     for (const auto& [rank, codes] : melds.entries)
     {
-        const CardList cards = TakeCards(codes, deck);
+        const CardList cards = TakeFromDeck(codes, deck);
         Require(cards.empty() || MeldUtils::IsLegalTableMeld(cards, rank), "an illegal meld");
         for (CardView* card : cards)
         {
@@ -80,7 +94,7 @@ void LoadMeldsOnTable(Team& team, const RankTexts& melds, CardList& deck)
 
 void LoadRedThrees(Team& team, const std::string& codes, CardList& deck)
 {
-    for (CardView* card : TakeCards(codes, deck))
+    for (CardView* card : TakeFromDeck(codes, deck))
     {
         Require(CardUtils::IsRedThree(*card), "another card among the red threes");
         Loggy::Persistence("{}| Load Table: {}", team.id, card->GetShortName());
@@ -91,7 +105,7 @@ void LoadRedThrees(Team& team, const std::string& codes, CardList& deck)
 
 void LoadDiscardPile(const std::string& codes, CardList& deck, DealerController& dealer)
 {
-    for (CardView* card : TakeCards(codes, deck))
+    for (CardView* card : TakeFromDeck(codes, deck))
     {
         Loggy::Persistence("Load Discard: {}", card->GetShortName());
         card->GetSprite().SetFaceUp();

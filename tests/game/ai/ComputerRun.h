@@ -15,8 +15,8 @@ public:
         Setup = {.FixedLevels = {{{Canasta::Difficulty::Hard, rivals}}}};
     }
 
-    /// The next card to be drawn once a position is resumed.
-    std::string TopOfStock = "4C";
+    /// The next card to be drawn once a position is resumed; none leaves the stock as the round's shuffle has it.
+    std::optional<std::string> TopOfStock = "4C";
 
     /// The rival in a game of two, and the partner in a game of four.
     static Canasta::AIController& Top()
@@ -35,7 +35,8 @@ protected:
     {
         GameRun::Install(runtime);
         Canasta::GameEvents::Current().OnPlayBegins.Subscribe(runtime, [this] {
-            Canasta::CardsController::Live().ForceStockCard(Canasta::ParseCardCode(TopOfStock).value(), 0);
+            if (TopOfStock)
+                Canasta::CardsController::Live().ForceStockCard(Canasta::ParseCardCode(*TopOfStock).value(), 0);
         });
     }
 };

@@ -152,6 +152,32 @@ TEST_F(PartnerWhoCouldGoOut, IgnoresAnAnswerThatComesAfterANewGame)
     EXPECT_FALSE(game.Logged("FORCE GOING OUT!"));
 }
 
+// Of two equal cards, a restart has to leave in the stock the one that the round left there, or the stock comes back in
+// another order: here the partner would draw 8C in place of 6S, and make a second natural canasta out of it.
+TEST(PartnerAfterARestart, DrawsTheCardThatTheRoundWouldHaveGivenIt)
+{
+    ComputerRun game;
+    game.TopOfStock.reset();
+    game.Resume(Position{
+        .hands = {{"3C|3S|4H|4D|JD|JS|TC|TS|QH|2S|2C", "Joker|KC", "JS|JH|Joker|9C|9H|AS|2D|2H", "AC|AH|2C|5D|5S"}},
+        .us = {"Joker|5H|5H", "8H|8H|8D|8S|8C|8S", "TC|TD|TD|TS", "KD|KS|KS", "QD|QD|QS|QC|QH|QC|QS", "7C|7C|7H",
+               "6H|6C|6H", "4C|4S|4C|4D|4S|4H"},
+        .them = {"AS|AH|AD", "7H|7D|7S", "Joker|5D|5C", "2H|6C|6D", "9D|9S|9H", "KD|KH|KH"},
+        .redThrees = {{"3D", "3D|3H"}},
+        .discards = "3C|9C|AD|3S",
+        .turn = 2,
+        .seed = 932556});
+    ASSERT_TRUE(game.Screens.Question);
+    EXPECT_EQ(game.Hand(Seat::Top), "JS|JH|Joker|9C|9H|AS|2D|2H|6S");
+
+    game.Reply(true);
+    ASSERT_TRUE(game.Screens.RoundBoard);
+    const PerTeam<TeamScore>& scores = game.Screens.RoundBoard->RoundScores;
+    EXPECT_EQ(scores[TeamId::Us].NaturalCanastas, 500);
+    EXPECT_EQ(scores[TeamId::Us].Total, 1345);
+    EXPECT_EQ(scores[TeamId::Them].Total, 295);
+}
+
 TEST(PartnerBeforeThePile, ANoHoldsForTheDrawFromTheStockToo)
 {
     ComputerRun game;

@@ -57,7 +57,7 @@ Data Position::ToRecord() const
               .totalPlayers = hands[Seat::Left].empty() ? 2 : 4,
               .humanState = static_cast<int>(drawn ? TurnState::BeforeDiscard : TurnState::Draw),
               .redThrees = redThrees,
-              .roundSeed = 1};
+              .roundSeed = seed};
 
     std::string placed = discards;
     for (const Seat seat : AllSeats)

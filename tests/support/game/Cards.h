@@ -43,6 +43,8 @@ struct Position
     bool drawn = false;
     /// Leaves only so many cards in the stock. The others lie at the bottom of the pile.
     std::optional<int> stockSize;
+    /// The round's shuffle, which orders the stock.
+    int seed = 1;
 
     Canasta::Data ToRecord() const;
 };
