@@ -8,21 +8,23 @@ namespace Platform
 {
 
 /// Two copies would overwrite each other's saved game, so only a live copy that holds the lock keeps another out.
-/// The kernel lets go of it when the process ends, however it ends, so whatever a crash or a power cut left in the
-/// file is simply taken over.
+/// The lock is held on the data folder itself, which no name in it can undo, and on the file "lock" in it, which is
+/// all that earlier versions look at. The kernel lets go of both when the process ends, however it ends, so whatever
+/// a crash or a power cut left in the file is simply taken over.
 class DataFolderLock
 {
 public:
     /// Creates the folder when it is missing. Throws StartError.
     static std::unique_ptr<DataFolderLock> Claim(const Engine::Path& folder);
 
-    explicit DataFolderLock(int descriptor) : _descriptor(descriptor) {}
+    DataFolderLock() = default;
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
 private:
-    int _descriptor;
+    int _folder = -1;
+    int _file = -1;
 };
 
 } // namespace Platform
