@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -117,6 +118,12 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         {{"--data-dir", scratch.path()}, "another copy is already running"},
         {{"--data-dir", held}, "another copy is already running"},
         {{"--data-dir", foreign}, "cannot open the lock file", std::nullopt, {}, true},
+        {{}, "HOME is '', not an absolute path", std::nullopt, {{"HOME", ""}, {"XDG_DATA_HOME", ""}}},
+        {{}, "HOME is 'rel', not an absolute path", std::nullopt, {{"HOME", "rel"}, {"XDG_DATA_HOME", "rel"}}},
+        {{},
+         "cannot write to the data folder " + scratch.filePath("broken.json/.local/share/canasta").toStdString(),
+         std::nullopt,
+         {{"HOME", scratch.filePath("broken.json")}, {"XDG_DATA_HOME", "rel"}}},
         {{"--data-dir", data, "--journal", scratch.path()}, "cannot write the journal"},
         {{"--data-dir", data, "--journal", data + "/save.json"}, "the journal cannot be kept in the data folder"},
         {{"--data-dir", data, "--journal", data + "/cache/../../data/lock"},
@@ -125,6 +132,8 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
          "the journal cannot be kept in the data folder"},
         {{"--data-dir", data, "--journal", scratch.filePath("hard-link.json")},
          "the journal cannot be kept in the data folder"},
+        {{"--data-dir", data, "--journal", scratch.filePath("missing/journal")},
+         "the folder of the journal does not exist: " + scratch.filePath("missing").toStdString()},
         {{"--data-dir", data}, "cannot open the display :4095.", ":4095"},
         {{"--data-dir", data}, "there is no display", ""},
     };
@@ -147,6 +156,7 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
     }
     EXPECT_TRUE(QFileInfo(held + "/lock").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath("missing")));
 }
 
 // The journal's first line shows that the app has started and will quit cleanly when it is told to.
@@ -217,6 +227,26 @@ TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
     EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == "kept");
     QFile elsewhere(scratch.filePath("elsewhere"));
     EXPECT_TRUE(elsewhere.open(QIODevice::ReadOnly) && elsewhere.readAll() == "not the game's");
+}
+
+// QProcess hands a program only text, so a shell makes the bytes of a name that is not UTF-8.
+TEST(CommandLine, ANameThatIsNotUtf8ReachesTheDiskAsItIs)
+{
+    const QTemporaryDir scratch;
+    const QString journal = scratch.filePath("journal");
+    QProcess app;
+    app.start("/bin/sh", {"-c", R"sh(exec "$0" --data-dir "$1/$(printf 'caf\351')" --journal "$2")sh", Game(),
+                          scratch.path(), journal});
+    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished());
+    EXPECT_EQ(app.exitCode(), 0);
+
+    // Qt cannot name the folder, and so neither list it nor remove it.
+    const std::filesystem::path folder = QFile::encodeName(scratch.path()).toStdString() + "/caf\xe9";
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(QDir(scratch.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), testing::IsEmpty());
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "platform/desktop/StartError.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -42,10 +45,29 @@ bool IsInDataFolder(const Path& path, const Path& folder)
 
 } // namespace
 
+// A data home that is not an absolute path is to be ignored, and a folder relative to wherever the game was started
+// from would be another one each time.
+Path DefaultDataFolder()
+{
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && Path(dataHome).is_absolute())
+        return Path(dataHome) / "canasta";
+    const char* home = std::getenv("HOME");
+    if (!home)
+        throw StartError("HOME is not set: give the data folder with --data-dir.");
+    if (!Path(home).is_absolute())
+        throw StartError(
+            fmt::format("HOME is '{}', not an absolute path: give the data folder with --data-dir.", home));
+    return Path(home) / ".local/share/canasta";
+}
+
+// Appending would make the missing folders, which are more likely a mistyped name than a wish.
 void CheckJournal(const Path& file, const Path& dataFolder)
 {
     if (IsInDataFolder(file, dataFolder))
         throw StartError("the journal cannot be kept in the data folder " + dataFolder.string());
+    std::error_code error;
+    if (const Path folder = file.parent_path(); !folder.empty() && !std::filesystem::exists(folder, error))
+        throw StartError("the folder of the journal does not exist: " + folder.string());
     try
     {
         Engine::DiskFileSystem().Append(file, "");
