@@ -91,8 +91,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Claim(const Path& folder)
     if (::flock(lock->_file, LOCK_EX | LOCK_NB) != 0)
         throw errno == EWOULDBLOCK ? AnotherCopy(folder) : Cannot("lock the file", file, errno);
 
-    // The process id is only for a reader. A file with other names, hard links, may be one that matters, and is left
-    // as it is.
+    // The process id is only for a reader. A file that has other names as well, hard links elsewhere, may be one that
+    // matters, and is left as it is.
     const std::string holder = std::to_string(::getpid()) + '\n';
     if (facts.st_nlink == 1 && ::ftruncate(lock->_file, 0) == 0)
         static_cast<void>(::write(lock->_file, holder.data(), holder.size()));

@@ -65,8 +65,8 @@ void CheckJournal(const Path& file, const Path& dataFolder)
 {
     if (IsInDataFolder(file, dataFolder))
         throw StartError("the journal cannot be kept in the data folder " + dataFolder.string());
-    std::error_code error;
-    if (const Path folder = file.parent_path(); !folder.empty() && !std::filesystem::exists(folder, error))
+    std::error_code unknown;
+    if (const Path folder = file.parent_path(); !folder.empty() && !std::filesystem::exists(folder, unknown))
         throw StartError("the folder of the journal does not exist: " + folder.string());
     try
     {
