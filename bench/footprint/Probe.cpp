@@ -93,5 +93,5 @@ void Prepare()
 
 int main(int argc, char** argv)
 {
-    return RunOnDesktop(CommandLine::Parse(QStringList(argv, argv + argc)), argv[0], Prepare);
+    return RunOnDesktop(CommandLine::Parse(argc, argv), argv[0], Prepare);
 }

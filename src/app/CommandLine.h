@@ -2,8 +2,6 @@
 
 #include "engine/io/FileSystem.h"
 
-#include <QStringList>
-
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -29,8 +27,9 @@ struct CommandLine
     std::optional<Engine::Path> journal;
     bool wantsHelp = false;
 
-    /// The first argument is the program's name. Throws UsageError.
-    static CommandLine Parse(const QStringList& arguments);
+    /// The first argument is the program's name. A value is taken as the bytes that it is, as the file system takes
+    /// a name, UTF-8 or not. Throws UsageError.
+    static CommandLine Parse(int count, const char* const* arguments);
 };
 
 } // namespace Canasta

@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     using namespace Canasta;
     try
     {
-        const CommandLine options = CommandLine::Parse(QStringList(argv, argv + argc));
+        const CommandLine options = CommandLine::Parse(argc, argv);
         if (!options.wantsHelp)
             return RunOnDesktop(options, argv[0]);
         fmt::print("{}", CommandLine::Usage);

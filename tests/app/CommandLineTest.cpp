@@ -6,10 +6,16 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace
@@ -39,11 +45,38 @@ QProcessEnvironment OnDisplay(const QString& display)
     return environment;
 }
 
+// Root may open any file, so a copy that should meet a file that it cannot open runs as nobody.
+void AsAnotherUserIfRoot(QProcess& app)
+{
+    app.setChildProcessModifier([] {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+    });
+}
+
+// Another copy, caught at the moment when it holds the data folder and has not yet looked at what is in it.
+class HeldFolder
+{
+public:
+    explicit HeldFolder(const QString& folder) : _descriptor(::open(folder.toLocal8Bit(), O_RDONLY | O_DIRECTORY))
+    {
+        EXPECT_EQ(::flock(_descriptor, LOCK_EX | LOCK_NB), 0) << folder.toStdString();
+    }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    ~HeldFolder() { ::close(_descriptor); }
+
+private:
+    int _descriptor;
+};
+
 struct Refusal
 {
     QStringList arguments;
-    const char* complaint;
+    std::string complaint;
     std::optional<QString> display = std::nullopt;
+    std::map<QString, QString> environment = {};
+    bool asAnotherUser = false;
 };
 
 TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
@@ -58,6 +91,16 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
     ASSERT_TRUE(otherCopy.tryLock());
     const QString data = scratch.filePath("data");
     ASSERT_TRUE(QDir().mkpath(data) && QFile::link(data + "/save.json", scratch.filePath("save-link.json")));
+    WriteFile(data + "/preferences.json", "{}");
+    ASSERT_EQ(::link((data + "/preferences.json").toLocal8Bit(), scratch.filePath("hard-link.json").toLocal8Bit()), 0);
+    const QString held = scratch.filePath("held");
+    ASSERT_TRUE(QDir().mkpath(held) && QFile::link(scratch.filePath("broken.json"), held + "/lock"));
+    const HeldFolder heldByAnotherCopy(held);
+    const QString foreign = scratch.filePath("foreign");
+    ASSERT_TRUE(QDir().mkpath(foreign));
+    WriteFile(foreign + "/lock", "");
+    ASSERT_TRUE(QFile::setPermissions(foreign + "/lock", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_EQ(::chmod(scratch.path().toLocal8Bit(), 0755), 0);
 
     const Refusal cases[] = {
         {{"--colour"}, "Unknown option 'colour'"},
@@ -73,20 +116,37 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         {{"--device", large.fileName()}, "it is larger than 1 MB"},
         {{"--data-dir", scratch.filePath("broken.json") + "/below"}, "cannot write to the data folder"},
         {{"--data-dir", scratch.path()}, "another copy is already running"},
+        {{"--data-dir", held}, "another copy is already running"},
+        {{"--data-dir", foreign}, "cannot open the lock file", std::nullopt, {}, true},
+        {{}, "HOME is '', not an absolute path", std::nullopt, {{"HOME", ""}, {"XDG_DATA_HOME", ""}}},
+        {{}, "HOME is 'rel', not an absolute path", std::nullopt, {{"HOME", "rel"}, {"XDG_DATA_HOME", "rel"}}},
+        {{},
+         "cannot write to the data folder " + scratch.filePath("broken.json/.local/share/canasta").toStdString(),
+         std::nullopt,
+         {{"HOME", scratch.filePath("broken.json")}, {"XDG_DATA_HOME", "rel"}}},
         {{"--data-dir", data, "--journal", scratch.path()}, "cannot write the journal"},
         {{"--data-dir", data, "--journal", data + "/save.json"}, "the journal cannot be kept in the data folder"},
         {{"--data-dir", data, "--journal", data + "/cache/../../data/lock"},
          "the journal cannot be kept in the data folder"},
         {{"--data-dir", data, "--journal", scratch.filePath("save-link.json")},
          "the journal cannot be kept in the data folder"},
+        {{"--data-dir", data, "--journal", scratch.filePath("hard-link.json")},
+         "the journal cannot be kept in the data folder"},
+        {{"--data-dir", data, "--journal", scratch.filePath("missing/journal")},
+         "the folder of the journal does not exist: " + scratch.filePath("missing").toStdString()},
         {{"--data-dir", data}, "cannot open the display :4095.", ":4095"},
         {{"--data-dir", data}, "there is no display", ""},
     };
-    for (const auto& [arguments, complaint, display] : cases)
+    for (const auto& [arguments, complaint, display, environment, asAnotherUser] : cases)
     {
         QProcess app;
-        if (display)
-            app.setProcessEnvironment(OnDisplay(*display));
+        QProcessEnvironment variables = display ? OnDisplay(*display) : QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment)
+            variables.insert(name, value);
+        app.setProcessEnvironment(variables);
+        app.setWorkingDirectory(scratch.path());
+        if (asAnotherUser)
+            AsAnotherUserIfRoot(app);
         app.start(Game(), arguments);
         ASSERT_TRUE(app.waitForFinished()) << complaint;
         const QByteArray said = app.readAllStandardError();
@@ -95,6 +155,8 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         EXPECT_THAT(said.toStdString(), testing::HasSubstr(complaint));
         EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
     }
+    EXPECT_TRUE(QFileInfo(held + "/lock").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath("missing")));
 }
 
 // The journal's first line shows that the app has started and will quit cleanly when it is told to.
@@ -111,7 +173,14 @@ TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
 {
     const QTemporaryDir scratch;
     WriteFile(scratch.filePath("elsewhere"), "not the game's");
-    const std::pair<const char*, std::function<void(const QString&)>> damages[] = {
+    using Change = std::function<void(const QString&)>;
+    struct Damage
+    {
+        const char* name;
+        Change before;
+        Change whileRunning = [](const QString&) {};
+    };
+    const Damage damages[] = {
         {"an empty lock", [](const QString& lock) { WriteFile(lock, ""); }},
         {"junk", [](const QString& lock) { WriteFile(lock, QByteArray(300, '\xfe')); }},
         {"an empty folder", [](const QString& lock) { QDir().mkpath(lock); }},
@@ -121,17 +190,26 @@ TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
              WriteFile(lock + "/kept", "kept");
          }},
         {"a link", [&](const QString& lock) { QFile::link(scratch.filePath("elsewhere"), lock); }},
+        {"a lock removed while it runs", [](const QString&) {}, [](const QString& lock) { QFile::remove(lock); }},
+        {"a lock moved while it runs", [](const QString&) {},
+         [](const QString& lock) { QFile::rename(lock, lock + ".old"); }},
+        {"a lock replaced by a folder while it runs", [](const QString&) {},
+         [](const QString& lock) {
+             QFile::remove(lock);
+             QDir().mkpath(lock);
+         }},
     };
-    for (const auto& [damage, make] : damages)
+    for (const auto& [damage, before, whileRunning] : damages)
     {
         const QString data = scratch.filePath(damage);
         QDir().mkpath(data);
-        make(data + "/lock");
+        before(data + "/lock");
 
         QProcess app;
         const QString journal = scratch.filePath(damage) + ".journal";
         app.start(Game(), {"--data-dir", data, "--journal", journal});
         ASSERT_TRUE(HasStarted(app, journal)) << damage << ": " << app.readAllStandardError().toStdString();
+        whileRunning(data + "/lock");
 
         QProcess second;
         second.start(Game(), {"--data-dir", data});
@@ -149,6 +227,26 @@ TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
     EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == "kept");
     QFile elsewhere(scratch.filePath("elsewhere"));
     EXPECT_TRUE(elsewhere.open(QIODevice::ReadOnly) && elsewhere.readAll() == "not the game's");
+}
+
+// QProcess hands a program only text, so a shell makes the bytes of a name that is not UTF-8.
+TEST(CommandLine, ANameThatIsNotUtf8ReachesTheDiskAsItIs)
+{
+    const QTemporaryDir scratch;
+    const QString journal = scratch.filePath("journal");
+    QProcess app;
+    app.start("/bin/sh", {"-c", R"sh(exec "$0" --data-dir "$1/$(printf 'caf\351')" --journal "$2")sh", Game(),
+                          scratch.path(), journal});
+    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished());
+    EXPECT_EQ(app.exitCode(), 0);
+
+    // Qt cannot name the folder, and so neither list it nor remove it.
+    const std::filesystem::path folder = QFile::encodeName(scratch.path()).toStdString() + "/caf\xe9";
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(QDir(scratch.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+#include "platform/desktop/DesktopPaths.h"
+
+#include "platform/desktop/StartError.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace Platform
+{
+namespace
+{
+
+using Engine::Path;
+
+// Where writing to the path would write, also when it is a link to a file that does not exist yet.
+Path Resolved(Path path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(path, error)); ++hop)
+        path = path.parent_path() / fs::read_symlink(path, error);
+    return fs::weakly_canonical(path, error);
+}
+
+// Journal lines in one of the game's own files would ruin it: a path in the data folder, once links and ".." are
+// resolved, or another name of a file that is in it.
+bool IsInDataFolder(const Path& path, const Path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const Path relative = Resolved(path).lexically_relative(Resolved(folder));
+    if (!relative.empty() && *relative.begin() != "..")
+        return true;
+    if (!fs::exists(path, error))
+        return false;
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
+        if (std::error_code other; fs::equivalent(path, entry->path(), other))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A data home that is not an absolute path is to be ignored, and a folder relative to wherever the game was started
+// from would be another one each time.
+Path DefaultDataFolder()
+{
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && Path(dataHome).is_absolute())
+        return Path(dataHome) / "canasta";
+    const char* home = std::getenv("HOME");
+    if (!home)
+        throw StartError("HOME is not set: give the data folder with --data-dir.");
+    if (!Path(home).is_absolute())
+        throw StartError(
+            fmt::format("HOME is '{}', not an absolute path: give the data folder with --data-dir.", home));
+    return Path(home) / ".local/share/canasta";
+}
+
+// Appending would make the missing folders, which are more likely a mistyped name than a wish.
+void CheckJournal(const Path& file, const Path& dataFolder)
+{
+    if (IsInDataFolder(file, dataFolder))
+        throw StartError("the journal cannot be kept in the data folder " + dataFolder.string());
+    std::error_code unknown;
+    if (const Path folder = file.parent_path(); !folder.empty() && !std::filesystem::exists(folder, unknown))
+        throw StartError("the folder of the journal does not exist: " + folder.string());
+    try
+    {
+        Engine::DiskFileSystem().Append(file, "");
+    }
+    catch (const Engine::FileError& error)
+    {
+        throw StartError(std::string("cannot write the journal: ") + error.what());
+    }
+}
+
+} // namespace Platform
