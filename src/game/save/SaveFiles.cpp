@@ -126,20 +126,30 @@ OrderedWrites& OrderedWrites::Current()
 
 void OrderedWrites::ThenWrite(Data record)
 {
-    _steps.emplace_back([record = std::move(record)] { return SaveFiles::Write(record); });
+    _steps.push_back({[record = std::move(record)] { return SaveFiles::Write(record); }});
 }
 
 void OrderedWrites::ThenStore(std::function<void()> change)
 {
-    _steps.emplace_back([change = std::move(change)]() mutable {
+    _steps.push_back({[change = std::move(change)]() mutable {
         Engine::InvokeIfSet(std::exchange(change, nullptr));
         return Engine::Prefs().Save();
-    });
+    }});
+}
+
+// Nothing has been queued since the waiting position, so the disk would go from the record before it straight to
+// the new one, as it does when the app is stopped just before writing it.
+void OrderedWrites::ThenWritePosition(Data record)
+{
+    while (!_steps.empty() && _steps.back().ofPosition)
+        _steps.pop_back();
+    _steps.push_back({[record = std::move(record)] { return SaveFiles::Write(record); }, true});
+    _steps.push_back({[] { return Engine::Prefs().Save(); }, true});
 }
 
 bool OrderedWrites::Flush()
 {
-    while (!_steps.empty() && _steps.front()())
+    while (!_steps.empty() && _steps.front().write())
         _steps.pop_front();
     return _steps.empty();
 }
