@@ -309,9 +309,11 @@ void TryToLoadData(const std::optional<std::string>& forcedSavedFile)
         QueueRecord(false);
         FlushWrites();
     }
-    // While writes are waiting, the file is older than the record.
-    else if (FlushWrites())
+    // While a record waits, the file is older than that, which also stands for the player's game after the tutorial.
+    else if (FlushWrites() || !Writes().NewestRecord())
         State().data = SaveFiles::Read().value_or(GetData());
+    else
+        State().data = *Writes().NewestRecord();
 }
 
 bool IsLoadingPreviousGame(bool checkIfShouldLoadNewCardsForANewRound)

@@ -126,12 +126,12 @@ OrderedWrites& OrderedWrites::Current()
 
 void OrderedWrites::ThenWrite(Data record)
 {
-    _steps.push_back({[record = std::move(record)] { return SaveFiles::Write(record); }});
+    _steps.push_back({.record = std::move(record)});
 }
 
 void OrderedWrites::ThenStore(std::function<void()> change)
 {
-    _steps.push_back({[change = std::move(change)]() mutable {
+    _steps.push_back({.write = [change = std::move(change)]() mutable {
         Engine::InvokeIfSet(std::exchange(change, nullptr));
         return Engine::Prefs().Save();
     }});
@@ -143,15 +143,24 @@ void OrderedWrites::ThenWritePosition(Data record)
 {
     while (!_steps.empty() && _steps.back().ofPosition)
         _steps.pop_back();
-    _steps.push_back({[record = std::move(record)] { return SaveFiles::Write(record); }, true});
-    _steps.push_back({[] { return Engine::Prefs().Save(); }, true});
+    _steps.push_back({.record = std::move(record), .ofPosition = true});
+    _steps.push_back({.write = [] { return Engine::Prefs().Save(); }, .ofPosition = true});
 }
 
 bool OrderedWrites::Flush()
 {
-    while (!_steps.empty() && _steps.front().write())
+    const auto write = [](const Step& step) { return step.record ? SaveFiles::Write(*step.record) : step.write(); };
+    while (!_steps.empty() && write(_steps.front()))
         _steps.pop_front();
     return _steps.empty();
+}
+
+const Data* OrderedWrites::NewestRecord() const
+{
+    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step)
+        if (step->record)
+            return &*step->record;
+    return nullptr;
 }
 
 } // namespace Canasta

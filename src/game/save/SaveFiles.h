@@ -39,11 +39,14 @@ public:
     /// Tells whether nothing is left waiting.
     bool Flush();
     void Forget() { _steps.clear(); }
+    /// What save.json will hold once the writes get through, if one of them is a record.
+    const Data* NewestRecord() const;
 
 private:
     struct Step
     {
         std::function<bool()> write;
+        std::optional<Data> record;
         bool ofPosition = false;
     };
 
