@@ -40,7 +40,7 @@ struct NumberedRounds : GameRun
         ASSERT_TRUE(RunUntil([this] { return IsAtRest(); }));
     }
 
-    /// Two saves, and the computers' turns.
+    /// Two saves and the computers' turns, without the settling that expects the saved game to keep up.
     void DrawAndDiscard()
     {
         CardsController::Live().OnSelectStock();
