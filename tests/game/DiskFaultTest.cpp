@@ -40,6 +40,26 @@ struct NumberedRounds : GameRun
         ASSERT_TRUE(RunUntil([this] { return IsAtRest(); }));
     }
 
+    /// Two saves and the computers' turns, without the settling that expects the saved game to keep up.
+    void DrawAndDiscard()
+    {
+        CardsController::Live().OnSelectStock();
+        Wait();
+        const std::string hand = GameRun::Hand();
+        Select(hand.substr(0, hand.find('|')));
+        GameRun::Table().TapDiscardPile();
+        Wait();
+    }
+
+    void ExpectPositionAfterRestart(bool quit)
+    {
+        const std::string hand = GameRun::Hand(), pile = GameRun::Pile();
+        quit ? Quit() : Kill();
+        Start();
+        EXPECT_THAT(ParseCardList(GameRun::Hand()), testing::UnorderedElementsAreArray(ParseCardList(hand)));
+        EXPECT_EQ(GameRun::Pile(), pile);
+    }
+
     void RebootAndCheck()
     {
         Kill();
@@ -236,31 +256,54 @@ TEST(DiskFaults, AFullDiskIsToldOnceAndTheNextSaveThatGetsThroughHoldsTheWholePo
 {
     NumberedRounds run;
     run.Start();
-    // Without the settling of GameRun, which expects the saved game to keep up.
-    const auto drawAndDiscard = [&run] {
-        CardsController::Live().OnSelectStock();
-        run.Wait();
-        const std::string hand = GameRun::Hand();
-        run.Select(hand.substr(0, hand.find('|')));
-        GameRun::Table().TapDiscardPile();
-        run.Wait();
-    };
     for (int failure = 0; failure < 2; ++failure)
     {
         const std::string saved = run.SaveText();
         run.Disk->FailAt(run.Disk->CountOperations(), Forever);
-        drawAndDiscard();
-        drawAndDiscard();
+        run.DrawAndDiscard();
+        run.DrawAndDiscard();
         EXPECT_EQ(run.TakeMessages(), "CannotSave");
         EXPECT_EQ(run.SaveText(), saved);
 
         run.Disk->FailAt(0, 0);
-        drawAndDiscard();
+        run.DrawAndDiscard();
         EXPECT_EQ(run.TakeMessages(), "");
-        const std::string hand = GameRun::Hand(), pile = GameRun::Pile();
-        run.Restart();
-        EXPECT_THAT(ParseCardList(GameRun::Hand()), testing::UnorderedElementsAreArray(ParseCardList(hand)));
-        EXPECT_EQ(GameRun::Pile(), pile);
+        run.ExpectPositionAfterRestart(false);
+    }
+}
+
+// The player is told that the game will be saved as soon as it can be, and may well stop the app without another
+// move once there is room again. Only the newest position is written, and then nothing more.
+TEST(DiskFaults, APositionThatTheDiskRefusedIsSavedOnceItCanBeAtTheLatestOnQuit)
+{
+    using Engine::Runtime;
+    const std::tuple<const char*, std::function<void(NumberedRounds&)>, bool> moments[] = {
+        {"a while", [](NumberedRounds& run) { run.RunFor(GamePersistence::RetryPeriod); }, false},
+        {"pause", [](NumberedRounds&) { Runtime::Current().SetPaused(true); }, false},
+        {"focus loss", [](NumberedRounds&) { Runtime::Current().SetFocused(false); }, false},
+        {"quit", {}, true},
+    };
+    for (const auto& [moment, stop, quits] : moments)
+    {
+        SCOPED_TRACE(moment);
+        NumberedRounds run;
+        run.Start();
+        run.Disk->FailAt(run.Disk->CountOperations(), Forever);
+        run.DrawAndDiscard();
+        run.RunFor(GamePersistence::RetryPeriod);
+        run.DrawAndDiscard();
+        EXPECT_EQ(run.TakeMessages(), "CannotSave");
+
+        run.Disk->FailAt(0, 0);
+        if (stop)
+        {
+            stop(run);
+            const int operations = run.Disk->CountOperations();
+            run.RunFor(GamePersistence::RetryPeriod * 3);
+            EXPECT_EQ(run.Disk->CountOperations(), operations) << "Writes go on after the save got through";
+        }
+        EXPECT_EQ(run.TakeMessages(), "");
+        run.ExpectPositionAfterRestart(quits);
     }
 }
 

@@ -78,4 +78,40 @@ TEST(DesktopDeviceThreads, AnswersLaterOnThePluginThreadAsScripted)
     }
 }
 
+// A consent answer that the disk refuses must not be asked for again at the next start, once the disk has room.
+TEST(DesktopDeviceState, AStateThatTheDiskRefusedReadsAsSavedAndIsWrittenOnceItCanBe)
+{
+    using Engine::Runtime;
+    const auto answer = [](int number) { return Engine::Json{{"answer", number}}; };
+    const std::tuple<const char*, std::function<void(Testing::TestRun&)>, int> cases[] = {
+        {"a while", [](Testing::TestRun& run) { run.RunFor(DesktopDevice::RetryPeriod); }, 2},
+        {"pause", [](Testing::TestRun&) { Runtime::Current().SetPaused(true); }, 2},
+        {"focus loss", [](Testing::TestRun&) { Runtime::Current().SetFocused(false); }, 2},
+        {"quit", [](Testing::TestRun& run) { run.Quit(); }, 2},
+        {"a newer answer",
+         [&](Testing::TestRun& run) {
+             DesktopDevice::Current().SaveState("Consent", answer(3));
+             run.RunFor(DesktopDevice::RetryPeriod);
+         },
+         3},
+    };
+    for (const auto& [moment, then, expected] : cases)
+    {
+        SCOPED_TRACE(moment);
+        Testing::LaunchedRun run;
+        const Engine::Path file = Engine::DataFolder() / "device" / "Consent.json";
+        run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000);
+        DesktopDevice::Current().SaveState("Consent", answer(1));
+        DesktopDevice::Current().SaveState("Consent", answer(2));
+        run.RunFor(DesktopDevice::RetryPeriod);
+        EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), answer(2));
+        EXPECT_FALSE(run.Disk->Exists(file));
+
+        run.Disk->FailAt(0, 0);
+        then(run);
+        ASSERT_TRUE(run.Disk->Exists(file));
+        EXPECT_EQ(Engine::ParseJson(run.Disk->Read(file)), answer(expected));
+    }
+}
+
 } // namespace

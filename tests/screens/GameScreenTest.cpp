@@ -138,6 +138,17 @@ TEST(GameScreen, AGameThatCannotBeSavedIsToldOnceWhoeverPlays)
     EXPECT_EQ(run.CountLogged("MESSAGE OK: Your game cannot be saved"), 1);
 }
 
+// The first save of a new game comes before the table can show anything, and the player hears of it once it can.
+TEST(GameScreen, ADiskThatIsFullFromTheStartIsToldOnceTheTableIsUp)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.LaunchIntoGame([&run] { run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000); }));
+    ASSERT_TRUE(run.RunUntilShows("ruleMessage"));
+    run.PlayTurn();
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    EXPECT_EQ(run.CountLogged("MESSAGE OK: Your game cannot be saved"), 1);
+}
+
 TEST(GameScreen, AWholeGameIsPlayedByTapsThroughItsBoardsToANewGame)
 {
     PlayerRun run;

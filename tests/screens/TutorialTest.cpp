@@ -153,18 +153,20 @@ TEST(Tutorial, AQuickPlayerCannotSelectTheTakenPileNorLeaveMessagesBehind)
     EXPECT_EQ(CardsController::Live().GetTopOfDiscardPile()->GetRank(), Rank::Jack);
 }
 
+std::multiset<std::string> SortedHand()
+{
+    std::multiset<std::string> names;
+    for (const CardView* card : PlayerRun::Hand())
+        names.insert(card->GetShortName());
+    return names;
+}
+
 TEST(Tutorial, LeavingARepeatAtAnyStepResumesTheSavedGame)
 {
     PlayerRun run;
     ASSERT_TRUE(run.LaunchIntoGame());
     const std::string saved = Files().Read(DataFolder() / "save.json");
-    const auto sortedHand = [&] {
-        std::multiset<std::string> names;
-        for (const CardView* card : run.Hand())
-            names.insert(card->GetShortName());
-        return names;
-    };
-    const auto hand = sortedHand();
+    const auto hand = SortedHand();
 
     for (const TutorialState step : {opening, first_discard})
     {
@@ -181,8 +183,30 @@ TEST(Tutorial, LeavingARepeatAtAnyStepResumesTheSavedGame)
 
         ASSERT_TRUE(run.RunUntilHumanPlays());
         EXPECT_FALSE(Presentation::Tutorial().IsRunning());
-        EXPECT_EQ(sortedHand(), hand);
+        EXPECT_EQ(SortedHand(), hand);
     }
+}
+
+// On a full disk the newest position waits to be written, and it is still the player's game after a repeat.
+TEST(Tutorial, LeavingARepeatOnAFullDiskResumesTheNewestPosition)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000);
+    run.PlayTurn();
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    const auto hand = SortedHand();
+
+    Scenes().Create<RepeatTutorialScript>("Repeat");
+    ASSERT_TRUE(run.PlayTutorialUntil(opening));
+    run.Screen.Tap("exitTutorialButton");
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    EXPECT_EQ(SortedHand(), hand);
+
+    run.Disk->FailAt(0, 0);
+    run.Quit();
+    ASSERT_TRUE(run.LaunchIntoGame());
+    EXPECT_EQ(SortedHand(), hand);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ class FixedAnswer final : public Engine::Object, public IPopups
 public:
     explicit FixedAnswer(bool answer) : _answer(answer) { Presentation::Connect<IPopups>(*this); }
 
-    void DisplayMessageOk(MessageOK, int, int) override {}
+    bool DisplayMessageOk(MessageOK, int, int) override { return false; }
     void DisplayMessageYesOrNo(MessageYesNo, Answer action) override { action(_answer); }
 
 private:

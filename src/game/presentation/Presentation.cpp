@@ -20,7 +20,7 @@ class NoScreens final : public IPopups,
                         public ITestRunner
 {
 public:
-    void DisplayMessageOk(MessageOK, int, int) override {}
+    bool DisplayMessageOk(MessageOK, int, int) override { return false; }
     void DisplayMessageYesOrNo(MessageYesNo, Answer action) override { action(true); }
 
     void EnablePanel(const RoundResult& result) override { SkipPanel(result); }

@@ -83,8 +83,8 @@ public:
 
     virtual ~IPopups() = default;
     /// Only StartingMinimum has numbers: the points reached and the minimum. A rule is shown on the human's turn only,
-    /// and CannotSave on anybody's, since any turn can fail to be saved.
-    virtual void DisplayMessageOk(MessageOK type, int value1, int value2) = 0;
+    /// and CannotSave on anybody's, since any turn can fail to be saved. Tells whether the player is shown it.
+    virtual bool DisplayMessageOk(MessageOK type, int value1, int value2) = 0;
     virtual void DisplayMessageYesOrNo(MessageYesNo type, Answer action) = 0;
 };
 

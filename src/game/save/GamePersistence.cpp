@@ -2,6 +2,7 @@
 
 #include "Tessel/diagnostics/Debug.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/routines/Routine.h"
 #include "game/debug/Loggy.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameScoreController.h"
@@ -23,8 +24,11 @@ struct SavedGame
     std::vector<ScorePair> pastRounds;
     bool persistenceHumanLoading = false;
     int backupStage = 0;
-    /// From a save that the disk refused, which the player has been told of, until one that it takes.
-    bool unsaved = false;
+    /// From a save that the disk refused until one that it takes: whether the player has seen the message.
+    bool told = false;
+    /// While writes wait.
+    Engine::RoutineHandle retrying;
+    bool retriesWhenStopped = false;
 };
 
 SavedGame& State()
@@ -42,19 +46,50 @@ bool InTutorial()
     return Presentation::Tutorial().IsRunning();
 }
 
+void KeepRetrying();
+
 // Quitting now would lose what has been played since, so the player hears of it, once, and again only after a save
-// has got through in between.
+// has got through in between. A message that could not be shown, as before the table is up, is shown at the next try.
 bool NoteOutcome(bool saved)
 {
-    if (!std::exchange(State().unsaved, !saved) && !saved)
-        Presentation::Popups().DisplayMessageOk(MessageOK::CannotSave, 0, 0);
-    return saved;
+    SavedGame& state = State();
+    if (saved)
+    {
+        state.told = false;
+        state.retrying.Stop();
+        return true;
+    }
+    if (!state.told)
+        state.told = Presentation::Popups().DisplayMessageOk(MessageOK::CannotSave, 0, 0);
+    KeepRetrying();
+    return false;
 }
 
 /// For what the game has just queued.
 bool FlushWrites()
 {
     return NoteOutcome(Writes().Flush());
+}
+
+// The message promises that the game is saved as soon as it can be: so what waits is tried again now and then, and
+// whenever the app may be about to stop. When it quits there is nobody left to tell.
+void KeepRetrying()
+{
+    SavedGame& state = State();
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    if (!state.retrying.IsRunning())
+        state.retrying = Engine::Every(runtime, RetryPeriod, [] { FlushWrites(); });
+    if (std::exchange(state.retriesWhenStopped, true))
+        return;
+    runtime.OnPauseChanged.Subscribe(runtime, [](bool paused) {
+        if (paused)
+            FlushWrites();
+    });
+    runtime.OnFocusChanged.Subscribe(runtime, [](bool focused) {
+        if (!focused)
+            FlushWrites();
+    });
+    runtime.OnQuitting.Subscribe(runtime, [] { Writes().Flush(); });
 }
 
 void QueueRecord(bool erasingSave)
@@ -83,7 +118,7 @@ void ForgetGame()
     State().pastRounds.clear();
 }
 
-// A position that the disk refuses is not kept for later, as the next action brings a newer one.
+// A position that the disk refuses waits for the next attempt, until the next action brings a newer one.
 void SavePosition(int nextPlayer, TurnState stage)
 {
     if (!GameSetup::Current().SavesPositions || InTutorial() || GameController::IsUnloadingRound() ||
@@ -97,7 +132,8 @@ void SavePosition(int nextPlayer, TurnState stage)
     data.startingPlayer = nextPlayer;
     data.humanState = static_cast<int>(stage);
     State().backupStage = 0;
-    NoteOutcome(Writes().Flush() && SaveFiles::Write(data) && Engine::Prefs().Save());
+    Writes().ThenWritePosition(data);
+    FlushWrites();
 }
 
 std::optional<Data> ParseForced(const std::string& text)
@@ -184,7 +220,7 @@ void SavePastRoundScore(const ScorePair& roundScore, const ScorePair& gameScores
 
 void SettleInterruptedRoundScore()
 {
-    if (!Writes().Flush())
+    if (!FlushWrites())
         return;
 
     if (const std::optional<ScorePair> round = LoadUncountedRound())
@@ -273,9 +309,11 @@ void TryToLoadData(const std::optional<std::string>& forcedSavedFile)
         QueueRecord(false);
         FlushWrites();
     }
-    // While writes are waiting, the file is older than the record.
-    else if (Writes().Flush())
+    // While a record waits, the file is older than that, which also stands for the player's game after the tutorial.
+    else if (FlushWrites() || !Writes().NewestRecord())
         State().data = SaveFiles::Read().value_or(GetData());
+    else
+        State().data = *Writes().NewestRecord();
 }
 
 bool IsLoadingPreviousGame(bool checkIfShouldLoadNewCardsForANewRound)

@@ -1,5 +1,7 @@
 // A game in progress survives the app being stopped at any moment. The position is written whole, from the live model,
-// after each finished action. The scores of finished rounds are keys of the preference store.
+// after each finished action. The scores of finished rounds are keys of the preference store. What the disk refuses
+// waits, and is written once it can be: at the next save, now and then, and when the app pauses, loses the focus or
+// quits.
 //
 // The tutorial plays a record of its own, and writes nothing.
 #pragma once
@@ -7,8 +9,14 @@
 #include "game/save/Data.h"
 #include "game/save/StoredKeys.h"
 
+#include <chrono>
+
 namespace Canasta::GamePersistence
 {
+
+/// Between attempts to write what the disk has refused: seldom enough to cost nothing on a full disk, and often enough
+/// that little is lost if the app is stopped without warning once the disk has room again.
+constexpr std::chrono::seconds RetryPeriod{15};
 
 /// The record as it was last read or written.
 const Data& GetData();

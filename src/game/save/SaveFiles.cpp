@@ -126,22 +126,41 @@ OrderedWrites& OrderedWrites::Current()
 
 void OrderedWrites::ThenWrite(Data record)
 {
-    _steps.emplace_back([record = std::move(record)] { return SaveFiles::Write(record); });
+    _steps.push_back({.record = std::move(record)});
 }
 
 void OrderedWrites::ThenStore(std::function<void()> change)
 {
-    _steps.emplace_back([change = std::move(change)]() mutable {
+    _steps.push_back({.write = [change = std::move(change)]() mutable {
         Engine::InvokeIfSet(std::exchange(change, nullptr));
         return Engine::Prefs().Save();
-    });
+    }});
+}
+
+// Nothing has been queued since the waiting position, so the disk would go from the record before it straight to
+// the new one, as it does when the app is stopped just before writing it.
+void OrderedWrites::ThenWritePosition(Data record)
+{
+    while (!_steps.empty() && _steps.back().ofPosition)
+        _steps.pop_back();
+    _steps.push_back({.record = std::move(record), .ofPosition = true});
+    _steps.push_back({.write = [] { return Engine::Prefs().Save(); }, .ofPosition = true});
 }
 
 bool OrderedWrites::Flush()
 {
-    while (!_steps.empty() && _steps.front()())
+    const auto write = [](const Step& step) { return step.record ? SaveFiles::Write(*step.record) : step.write(); };
+    while (!_steps.empty() && write(_steps.front()))
         _steps.pop_front();
     return _steps.empty();
+}
+
+const Data* OrderedWrites::NewestRecord() const
+{
+    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step)
+        if (step->record)
+            return &*step->record;
+    return nullptr;
 }
 
 } // namespace Canasta

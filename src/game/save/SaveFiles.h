@@ -33,12 +33,24 @@ public:
     void ThenWrite(Data record);
     /// Changes keys of the preference store, once, and flushes them together.
     void ThenStore(std::function<void()> change);
+    /// The record of a position, and then the keys. A position that still waits at the end gives way to it, as only
+    /// the newest is worth writing.
+    void ThenWritePosition(Data record);
     /// Tells whether nothing is left waiting.
     bool Flush();
     void Forget() { _steps.clear(); }
+    /// What save.json will hold once the writes get through, if one of them is a record.
+    const Data* NewestRecord() const;
 
 private:
-    std::deque<std::function<bool()>> _steps;
+    struct Step
+    {
+        std::function<bool()> write;
+        std::optional<Data> record;
+        bool ofPosition = false;
+    };
+
+    std::deque<Step> _steps;
 };
 
 } // namespace Canasta

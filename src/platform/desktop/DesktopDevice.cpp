@@ -19,7 +19,18 @@ DesktopDevice& DesktopDevice::Install(DeviceProfile profile)
 
     Runtime& runtime = Runtime::Current();
     runtime.UrlOpener = std::bind_front(&DesktopDevice::OpenUrl, &device);
-    runtime.OnQuitting.Subscribe(device, [&device] { device._pluginThread.Finish(); });
+    runtime.OnQuitting.Subscribe(device, [&device] {
+        device._pluginThread.Finish();
+        device.WriteRefusedStates();
+    });
+    runtime.OnPauseChanged.Subscribe(device, [&device](bool paused) {
+        if (paused)
+            device.WriteRefusedStates();
+    });
+    runtime.OnFocusChanged.Subscribe(device, [&device](bool focused) {
+        if (!focused)
+            device.WriteRefusedStates();
+    });
     InstallServices(device);
     return device;
 }
@@ -91,16 +102,58 @@ Engine::Path DesktopDevice::StateFile(const std::string& service)
     return Engine::DataFolder() / "device" / (service + ".json");
 }
 
-void DesktopDevice::WriteState(const std::string& service, const std::string& text)
+std::string DesktopDevice::ReadState(const std::string& service) const
+{
+    {
+        const std::scoped_lock lock(_refusedMutex);
+        if (const auto refused = _refused.find(service); refused != _refused.end())
+            return refused->second;
+    }
+    return Engine::Files().Read(StateFile(service));
+}
+
+// A newer text takes the place of a refused one, whether the disk takes it or not.
+void DesktopDevice::WriteState(const std::string& service, const std::string& text) const
 {
     try
     {
         Engine::Files().Replace(StateFile(service), text);
+        const std::scoped_lock lock(_refusedMutex);
+        _refused.erase(service);
     }
     catch (const Engine::FileError& error)
     {
         Engine::Log().Write(Engine::LogLevel::Warning, error.what());
+        {
+            const std::scoped_lock lock(_refusedMutex);
+            _refused[service] = text;
+        }
+        KeepRetrying();
     }
+}
+
+void DesktopDevice::KeepRetrying() const
+{
+    Runtime& runtime = Runtime::Current();
+    if (!runtime.IsMainThread())
+        return runtime.Post([this] { KeepRetrying(); });
+    if (!_retrying.IsRunning())
+        _retrying = Engine::Every(*this, RetryPeriod, [this] { WriteRefusedStates(); });
+}
+
+void DesktopDevice::WriteRefusedStates() const
+{
+    std::map<std::string, std::string> refused;
+    {
+        const std::scoped_lock lock(_refusedMutex);
+        refused = _refused;
+    }
+    for (const auto& [service, text] : refused)
+        WriteState(service, text);
+
+    const std::scoped_lock lock(_refusedMutex);
+    if (_refused.empty())
+        _retrying.Stop();
 }
 
 bool DesktopDevice::OpenUrl(const std::string& url) const

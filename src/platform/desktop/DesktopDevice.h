@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/io/FileSystem.h"
+#include "engine/routines/Routine.h"
 #include "platform/desktop/DeviceProfile.h"
 #include "platform/desktop/PluginThread.h"
 
@@ -37,6 +38,8 @@ class DesktopDevice final : public Engine::Object
 {
 public:
     static constexpr std::chrono::seconds LateDelay{30};
+    /// Between attempts to write a service's state that the disk refused.
+    static constexpr std::chrono::seconds RetryPeriod{15};
 
     /// Call it before the launch.
     static DesktopDevice& Install(DeviceProfile profile);
@@ -62,13 +65,15 @@ public:
     /// Normally the frame waits for each callback on the plug-in thread, so that a run repeats exactly.
     void SetPluginsRunFreely(bool freely) { _pluginsRunFreely = freely; }
 
-    /// What a service keeps between runs. A record that is missing or unreadable reads as a new one.
+    /// What a service keeps between runs. A record that is missing or unreadable reads as a new one. One that the disk
+    /// has refused reads as it was saved, and is written again now and then, and when the app pauses, loses the focus
+    /// or quits, until the disk takes it.
     template <class T>
     T LoadState(const std::string& service) const
     {
         try
         {
-            return Engine::FromJsonText<T>(Engine::Files().Read(StateFile(service)));
+            return Engine::FromJsonText<T>(ReadState(service));
         }
         catch (const std::runtime_error&)
         {
@@ -88,11 +93,19 @@ public:
 
 private:
     static Engine::Path StateFile(const std::string& service);
-    static void WriteState(const std::string& service, const std::string& text);
+    std::string ReadState(const std::string& service) const;
+    void WriteState(const std::string& service, const std::string& text) const;
+    void KeepRetrying() const;
+    void WriteRefusedStates() const;
     bool OpenUrl(const std::string& url) const;
 
     DeviceProfile _profile;
     mutable std::mutex _mutex;
+    /// Apart from `_mutex`, which the journal holds while it writes.
+    mutable std::mutex _refusedMutex;
+    /// The newest text of each service whose file the disk has refused.
+    mutable std::map<std::string, std::string> _refused;
+    mutable Engine::RoutineHandle _retrying;
     std::map<std::string, Conduct> _script;
     bool _pluginsRunFreely = false;
     PluginThread _pluginThread;

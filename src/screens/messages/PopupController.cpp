@@ -42,10 +42,13 @@ void PopupController::OnAwake()
     Presentation::Connect<IPopups>(*this);
 }
 
-void PopupController::DisplayMessageOk(MessageOK type, int value1, int value2)
+bool PopupController::DisplayMessageOk(MessageOK type, int value1, int value2)
 {
-    if (type == MessageOK::CannotSave || RoundController::IsCurrentPlayerHuman())
-        _messageOkPopup->DisplayMessage(type, value1, value2);
+    MessageOkPopup* popup = _messageOkPopup.Get();
+    if (!popup || (type != MessageOK::CannotSave && !RoundController::IsCurrentPlayerHuman()))
+        return false;
+    popup->DisplayMessage(type, value1, value2);
+    return true;
 }
 
 void PopupController::DisplayMessageYesOrNo(MessageYesNo type, Answer action)

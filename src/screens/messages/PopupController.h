@@ -44,7 +44,7 @@ class PopupController final : public SceneSingleton<PopupController>, public IPo
 {
 public:
     /// A rule only on the human's turn.
-    void DisplayMessageOk(MessageOK type, int value1, int value2) override;
+    bool DisplayMessageOk(MessageOK type, int value1, int value2) override;
     /// Pauses the game until the answer.
     void DisplayMessageYesOrNo(MessageYesNo type, Answer action) override;
 

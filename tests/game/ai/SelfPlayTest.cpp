@@ -41,7 +41,11 @@ public:
         });
     }
 
-    void DisplayMessageOk(MessageOK, int, int) override { ADD_FAILURE() << "A computer was shown a rule"; }
+    bool DisplayMessageOk(MessageOK, int, int) override
+    {
+        ADD_FAILURE() << "A computer was shown a rule";
+        return false;
+    }
 
     void DisplayMessageYesOrNo(MessageYesNo, Answer action) override
     {

@@ -18,10 +18,11 @@ namespace Testing
 
 using namespace Canasta;
 
-void RecordedScreens::DisplayMessageOk(MessageOK type, int value1, int value2)
+bool RecordedScreens::DisplayMessageOk(MessageOK type, int value1, int value2)
 {
     const std::string name = Engine::EnumName(type);
     Messages.push_back(type == MessageOK::StartingMinimum ? fmt::format("{} {} {}", name, value1, value2) : name);
+    return true;
 }
 
 void RecordedScreens::SkipPanel(const RoundResult& result)

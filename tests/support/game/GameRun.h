@@ -24,7 +24,7 @@ struct RecordedScreens : Canasta::IPopups, Canasta::IRoundScoreBoard, Canasta::I
     std::optional<Canasta::GameResult> GameBoard;
     bool UndoShown = false;
 
-    void DisplayMessageOk(Canasta::MessageOK type, int value1, int value2) override;
+    bool DisplayMessageOk(Canasta::MessageOK type, int value1, int value2) override;
     void DisplayMessageYesOrNo(Canasta::MessageYesNo, Answer action) override { Question = std::move(action); }
     void EnablePanel(const Canasta::RoundResult& result) override { RoundBoard = result; }
     void SkipPanel(const Canasta::RoundResult& result) override;
