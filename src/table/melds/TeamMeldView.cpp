@@ -117,7 +117,11 @@ void TeamMeldView::SetupPositionsAndSizes()
     _borderSize = {width, -height};
 
     _border->Set(&Plate::size, _borderSize);
-    _points->GetObject().SetLocalPose({{0.375f * width, -height / 2}, {}, Vec2{1, 1} * DeviceMultiplier()});
+    // On a tablet the hand lies below and between the two areas, and a fanned-out column rises past their inner ends:
+    // there the points stand at the outer end, where no card's index comes.
+    const bool onTheLeft = ScreenManager::IsTabletLandscape() && _border->GetObject().GetWorldPose().position.x < 0;
+    const float pointsX = (onTheLeft ? -0.375f : 0.375f) * width;
+    _points->GetObject().SetLocalPose({{pointsX, -height / 2}, {}, Vec2{1, 1} * DeviceMultiplier()});
     _headerTablet->Set(&Label::box, {width, HeaderHeight});
     _headerTablet->GetObject().SetLocalPosition({0, height * 0.485f});
     _headerTablet->SetEnabled(ScreenManager::IsTabletLandscape());
