@@ -4,7 +4,7 @@
 #include "game/players/HumanController.h"
 #include "game/round/RoundController.h"
 #include "support/Ui.h"
-#include "support/app/TableRun.h"
+#include "support/app/PlayerRun.h"
 #include "table/board/BoardViewDeviceFitter.h"
 #include "table/effects/Nameplate.h"
 #include "table/screen/ScreenManager.h"
@@ -19,6 +19,7 @@ namespace
 
 using namespace Engine;
 using namespace std::chrono_literals;
+using Testing::PlayerRun;
 using Testing::TableRun;
 
 struct Device
@@ -123,8 +124,8 @@ bool IsIndexHidden(const CardSprite& card)
     });
 }
 
-/// How opaque the renderer draws this point of the table, as its picture shows: the margins of a word count for
-/// nothing.
+/// How opaque the renderer draws this point of the table, as its picture shows: the transparent corners of an
+/// arrow's box or the margins of a word count for nothing.
 float OpacityAt(const Renderer& renderer, Vec2 point)
 {
     constexpr float PixelsPerUnit = 100;
@@ -148,18 +149,19 @@ float OpacityAt(const Renderer& renderer, Vec2 point)
     return renderer.GetOpacity() * qAlpha(picture.pixel(x, y)) / 255;
 }
 
-/// Faint type still counts.
-constexpr float LeastOpacityOfWords = 0.2f;
+/// Faint type still counts, but not the soft shadow of the tutorial's arrow.
+constexpr float LeastOpacityOfWords = 0.2f, LeastOpacityOfArrows = 0.5f;
 
 /// Whether the renderer is drawn over any of the area, looked at every hundredth of a unit.
-bool IsDrawnOver(const Renderer& renderer, float leastOpacity, Rect area)
+bool IsDrawnOver(const Renderer& renderer, float leastOpacity, Rect area,
+                 const std::function<bool(Vec2)>& alsoThere = {})
 {
     const Rect drawn = AreaOf(renderer);
     const float left = std::max(area.x, drawn.x), right = std::min(area.Right(), drawn.Right());
     const float bottom = std::max(area.y, drawn.y), top = std::min(area.Top(), drawn.Top());
     for (float x = left; x <= right; x += 0.01f)
         for (float y = bottom; y <= top; y += 0.01f)
-            if (OpacityAt(renderer, {x, y}) >= leastOpacity)
+            if (OpacityAt(renderer, {x, y}) >= leastOpacity && (!alsoThere || alsoThere({x, y})))
                 return true;
     return false;
 }
@@ -184,6 +186,30 @@ std::set<std::string> WordsOverTheHand()
                 if (word->GetSortingOrder() > sprite.GetCurrentSortOrder() &&
                     IsDrawnOver(*word, LeastOpacityOfWords, IndexAreaOf(sprite)))
                     covered.insert(word->GetObject().GetName() + " over " + card->GetShortName());
+    return covered;
+}
+
+/// What the tutorial's arrows are drawn over as they bounce: words, and the indexes of cards face up that no card
+/// hides.
+std::set<std::string> UnderTheArrows(TableRun& run)
+{
+    std::set<std::string> covered;
+    const auto isArrow = [](const Renderer* picture) {
+        const SceneObject* parent = picture->GetObject().GetParent();
+        return parent && parent->GetName() == "Tutorial arrow";
+    };
+    for (int frame = 0; frame <= 60; frame += 2, run.Step(2))
+        for (const Renderer* arrow : Scenes().FindAll<Renderer>() | std::views::filter(isArrow))
+        {
+            for (const Renderer* word : Words())
+                if (IsDrawnOver(*arrow, LeastOpacityOfArrows, AreaOf(*word),
+                                [&](Vec2 point) { return OpacityAt(*word, point) >= LeastOpacityOfWords; }))
+                    covered.insert(word->GetObject().GetName());
+            for (const CardSprite* card : Scenes().FindAll<CardSprite>())
+                if (!card->IsFacingDown() && card->GetRenderer().IsVisible() && !IsIndexHidden(*card) &&
+                    IsDrawnOver(*arrow, LeastOpacityOfArrows, IndexAreaOf(*card)))
+                    covered.insert("index of " + card->GetObject().GetName());
+        }
     return covered;
 }
 
@@ -234,9 +260,8 @@ void ExpectEverythingInItsPlace(bool indexesInSight, bool fitsLongCanastas)
 
 struct Layout : testing::TestWithParam<Device>
 {
-    TableRun run{GetParam().profile};
+    PlayerRun run{GetParam().profile};
 
-    Layout() { run.WithWindow = true; }
     void Photograph(const std::string& name) { Testing::Ui(run).SaveScreenshot(GetParam().name + ("-" + name)); }
 };
 
@@ -258,6 +283,21 @@ TEST_P(Layout, CrowdedPositionsStayReadableAndClearOfTheBarAndTheFooter)
             EXPECT_THAT(WordsOverTheHand(), testing::IsEmpty()) << head->GetShortName() << " fanned out";
         }
     }
+}
+
+TEST_P(Layout, TutorialArrowsAndCountersLeaveEveryWordAndIndexInSight)
+{
+    run.Launch();
+    for (int number = 1; number <= static_cast<int>(TutorialState::finish); ++number)
+        if (const TutorialState step{number}; step != TutorialState::AITurn1 && step != TutorialState::AITurn2)
+        {
+            SCOPED_TRACE(EnumName(step));
+            ASSERT_TRUE(run.PlayTutorialUntil(step));
+            run.RunFor(300ms);
+            EXPECT_THAT(UnderTheArrows(run), testing::IsEmpty());
+            EXPECT_THAT(WordsOverTheHand(), testing::IsEmpty());
+            Photograph(fmt::format("tutorial-{:02}", number));
+        }
 }
 
 TEST_P(Layout, FollowsAChangeOfTheSafeAreaAndOfTheTheme)

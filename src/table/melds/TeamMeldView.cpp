@@ -291,9 +291,11 @@ void TeamMeldView::SetTutorialHighlight(bool value)
     if (!value)
         return;
 
+    // On a tablet the header runs along the zone's top, so the arrow comes down within the zone, below the first
+    // meld's place; on a phone it points at the zone from above.
     const Vec2 factor = ScreenManager::Facts().screenFactor;
     const float rise =
-        ScreenManager::IsTabletLandscape() ? _borderSize.y * factor.y * -0.15f : factor.y * 0.9f * factor.x;
+        ScreenManager::IsTabletLandscape() ? std::abs(_borderSize.y) * factor.y * -0.15f : factor.y * 0.9f * factor.x;
     const Vec2 arrow = GetObject().GetWorldPose().position + Vec2{0.4f * _borderSize.x, rise};
     _currentTutorialArrow = &Furniture::AddTutorialArrow(_border->GetObject(), arrow);
     _currentTutorialSquare = &Furniture::AddTutorialFrame(_border->GetObject(), _borderSize * Vec2{0.94f, 0.91f});
