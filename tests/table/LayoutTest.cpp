@@ -33,6 +33,8 @@ struct Device
 const Device Devices[]{
     {"phone", Testing::Phone},
     {"shortPhone", R"({"screen": {"width": 360, "height": 640}, "density": 3})", false},
+    // Where the sides' titles are longest.
+    {"shortPhoneInSpanish", R"({"screen": {"width": 360, "height": 640}, "density": 3, "language": "es"})", false},
     {"notchedPhone",
      R"({"base": "phone", "screen": {"width": 390, "height": 844}, "safeInsets": {"top": 47, "bottom": 24}})", false},
     {"tablet", Testing::Tablet},

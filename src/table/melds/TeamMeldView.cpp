@@ -122,6 +122,9 @@ void TeamMeldView::SetupPositionsAndSizes()
     const bool onTheLeft = ScreenManager::IsTabletLandscape() && _border->GetObject().GetWorldPose().position.x < 0;
     const float pointsX = (onTheLeft ? -0.375f : 0.375f) * width;
     _points->GetObject().SetLocalPose({{pointsX, -height / 2}, {}, Vec2{1, 1} * DeviceMultiplier()});
+    // The title stands above the middle, clear of a column that fans out of the hand below and of the tutorial's arrow
+    // that bounces over it.
+    _watermark->GetObject().SetLocalPosition({0, height * 0.15f});
     _headerTablet->Set(&Label::box, {width, HeaderHeight});
     _headerTablet->GetObject().SetLocalPosition({0, height * 0.485f});
     _headerTablet->SetEnabled(ScreenManager::IsTabletLandscape());
