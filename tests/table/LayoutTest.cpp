@@ -1,9 +1,10 @@
+#include "engine/qt/PictureCache.h"
 #include "engine/stage/Camera.h"
 #include "game/cards/CardUtils.h"
 #include "game/players/HumanController.h"
 #include "game/round/RoundController.h"
 #include "support/Ui.h"
-#include "support/app/TableRun.h"
+#include "support/app/PlayerRun.h"
 #include "table/board/BoardViewDeviceFitter.h"
 #include "table/effects/Nameplate.h"
 #include "table/screen/ScreenManager.h"
@@ -18,6 +19,7 @@ namespace
 
 using namespace Engine;
 using namespace std::chrono_literals;
+using Testing::PlayerRun;
 using Testing::TableRun;
 
 struct Device
@@ -31,6 +33,8 @@ struct Device
 const Device Devices[]{
     {"phone", Testing::Phone},
     {"shortPhone", R"({"screen": {"width": 360, "height": 640}, "density": 3})", false},
+    // Where the sides' titles are longest.
+    {"shortPhoneInSpanish", R"({"screen": {"width": 360, "height": 640}, "density": 3, "language": "es"})", false},
     {"notchedPhone",
      R"({"base": "phone", "screen": {"width": 390, "height": 844}, "safeInsets": {"top": 47, "bottom": 24}})", false},
     {"tablet", Testing::Tablet},
@@ -79,18 +83,136 @@ bool Overlap(Rect a, Rect b)
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
 }
 
-/// Whether another card is drawn over the middle of this one's rank or of the suit beside it, in the top left corner.
-bool IsIndexHidden(const CardView& card)
+/// The middles of the card's rank and of the suit beside it, in the top left corner.
+std::array<Vec2, 2> IndexOf(const CardSprite& card)
 {
-    const CardSprite& sprite = SpriteOf(card);
-    const auto covered = [&](Vec2 share) {
-        const Vec2 point = sprite.GetObject().GetWorldPose().Apply(TableStyle::CardSize * share);
+    const Pose pose = card.GetObject().GetWorldPose();
+    return {pose.Apply(TableStyle::CardSize * Vec2{-0.41f, 0.43f}),
+            pose.Apply(TableStyle::CardSize * Vec2{-0.24f, 0.43f})};
+}
+
+Rect Spanning(Vec2 a, Vec2 b)
+{
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Rect AreaOf(const Renderer& renderer)
+{
+    const Pose pose = renderer.GetObject().GetWorldPose();
+    const Rect box = renderer.GetBounds();
+    return Spanning(pose.Apply({box.x, box.y}), pose.Apply({box.Right(), box.Top()}));
+}
+
+/// The rank and the suit beside it, in the strip along the card's top.
+Rect IndexAreaOf(const CardSprite& card)
+{
+    const Pose pose = card.GetObject().GetWorldPose();
+    return Spanning(pose.Apply(TableStyle::CardSize * Vec2{-0.47f, 0.38f}),
+                    pose.Apply(TableStyle::CardSize * Vec2{-0.19f, 0.48f}));
+}
+
+bool Covers(const Renderer& renderer, Vec2 point)
+{
+    return renderer.GetBounds().Contains(renderer.GetObject().GetWorldPose().Unapply(point));
+}
+
+/// Whether another card is drawn over the card's index.
+bool IsIndexHidden(const CardSprite& card)
+{
+    return std::ranges::any_of(IndexOf(card), [&](Vec2 point) {
         return std::ranges::any_of(Scenes().FindAll<CardSprite>(), [&](const CardSprite* other) {
-            return other->GetCurrentSortOrder() > sprite.GetCurrentSortOrder() &&
-                   other->GetRenderer().GetBounds().Contains(other->GetObject().GetWorldPose().Unapply(point));
+            return other->GetCurrentSortOrder() > card.GetCurrentSortOrder() && Covers(other->GetRenderer(), point);
         });
+    });
+}
+
+/// How opaque the renderer draws this point of the table, as its picture shows: the transparent corners of an
+/// arrow's box or the margins of a word count for nothing.
+float OpacityAt(const Renderer& renderer, Vec2 point)
+{
+    constexpr float PixelsPerUnit = 100;
+    static std::vector<std::pair<Renderer::Content, QImage>> pictures;
+    const Rect box = renderer.GetBounds();
+    const Vec2 local = renderer.GetObject().GetWorldPose().Unapply(point);
+    if (!box.Contains(local))
+        return 0;
+
+    auto found = std::ranges::find(pictures, renderer.GetContent(), &std::pair<Renderer::Content, QImage>::first);
+    if (found == pictures.end())
+    {
+        const QSize size(std::max(qRound(box.width * PixelsPerUnit), 1),
+                         std::max(qRound(box.height * PixelsPerUnit), 1));
+        found = pictures.emplace(pictures.end(), renderer.GetContent(), Rasterise(renderer.GetContent(), {}, size));
+    }
+    const QImage& picture = found->second;
+    const int x = std::clamp(static_cast<int>((local.x - box.x) / box.width * picture.width()), 0, picture.width() - 1);
+    const int y =
+        std::clamp(static_cast<int>((box.Top() - local.y) / box.height * picture.height()), 0, picture.height() - 1);
+    return renderer.GetOpacity() * qAlpha(picture.pixel(x, y)) / 255;
+}
+
+/// Faint type still counts, but not the soft shadow of the tutorial's arrow.
+constexpr float LeastOpacityOfWords = 0.2f, LeastOpacityOfArrows = 0.5f;
+
+/// Whether the renderer is drawn over any of the area, looked at every hundredth of a unit.
+bool IsDrawnOver(const Renderer& renderer, float leastOpacity, Rect area,
+                 const std::function<bool(Vec2)>& alsoThere = {})
+{
+    const Rect drawn = AreaOf(renderer);
+    const float left = std::max(area.x, drawn.x), right = std::min(area.Right(), drawn.Right());
+    const float bottom = std::max(area.y, drawn.y), top = std::min(area.Top(), drawn.Top());
+    for (float x = left; x <= right; x += 0.01f)
+        for (float y = bottom; y <= top; y += 0.01f)
+            if (OpacityAt(renderer, {x, y}) >= leastOpacity && (!alsoThere || alsoThere({x, y})))
+                return true;
+    return false;
+}
+
+/// The counters, names and headers on the table.
+std::vector<const Renderer*> Words()
+{
+    std::vector<const Renderer*> words;
+    for (const Renderer* renderer : Scenes().FindAll<Renderer>())
+        if (std::holds_alternative<Label>(renderer->GetContent()) && renderer->IsVisible())
+            words.push_back(renderer);
+    return words;
+}
+
+/// The words drawn over an index in the hand that no card hides.
+std::set<std::string> WordsOverTheHand()
+{
+    std::set<std::string> covered;
+    for (const CardView* card : CardsController::Live().GetHumanController()->CardsInHand)
+        if (const CardSprite& sprite = SpriteOf(*card); !IsIndexHidden(sprite))
+            for (const Renderer* word : Words())
+                if (word->GetSortingOrder() > sprite.GetCurrentSortOrder() &&
+                    IsDrawnOver(*word, LeastOpacityOfWords, IndexAreaOf(sprite)))
+                    covered.insert(word->GetObject().GetName() + " over " + card->GetShortName());
+    return covered;
+}
+
+/// What the tutorial's arrows are drawn over as they bounce: words, and the indexes of cards face up that no card
+/// hides.
+std::set<std::string> UnderTheArrows(TableRun& run)
+{
+    std::set<std::string> covered;
+    const auto isArrow = [](const Renderer* picture) {
+        const SceneObject* parent = picture->GetObject().GetParent();
+        return parent && parent->GetName() == "Tutorial arrow";
     };
-    return covered({-0.41f, 0.43f}) || covered({-0.24f, 0.43f});
+    for (int frame = 0; frame <= 60; frame += 2, run.Step(2))
+        for (const Renderer* arrow : Scenes().FindAll<Renderer>() | std::views::filter(isArrow))
+        {
+            for (const Renderer* word : Words())
+                if (IsDrawnOver(*arrow, LeastOpacityOfArrows, AreaOf(*word),
+                                [&](Vec2 point) { return OpacityAt(*word, point) >= LeastOpacityOfWords; }))
+                    covered.insert(word->GetObject().GetName());
+            for (const CardSprite* card : Scenes().FindAll<CardSprite>())
+                if (!card->IsFacingDown() && card->GetRenderer().IsVisible() && !IsIndexHidden(*card) &&
+                    IsDrawnOver(*arrow, LeastOpacityOfArrows, IndexAreaOf(*card)))
+                    covered.insert("index of " + card->GetObject().GetName());
+        }
+    return covered;
 }
 
 /// A screen that has lost some of its height keeps every card in its place, though not every meld's index in sight.
@@ -108,7 +230,7 @@ void ExpectEverythingInItsPlace(bool indexesInSight, bool fitsLongCanastas)
         EXPECT_FALSE(Overlap(nameplate, AreaOf(*card))) << card->GetShortName();
     }
     for (const CardView* head : board.GetHumanHand().GetCurrentCards())
-        EXPECT_FALSE(IsIndexHidden(*head)) << head->GetShortName();
+        EXPECT_FALSE(IsIndexHidden(SpriteOf(*head))) << head->GetShortName();
 
     for (const auto& [team, zone] : {std::pair{TeamId::Us, plan.meldsUs}, {TeamId::Them, plan.meldsThem}})
         for (const Meld& meld : RoundController::Live().GetTeam(team).MeldsOnTable)
@@ -120,7 +242,8 @@ void ExpectEverythingInItsPlace(bool indexesInSight, bool fitsLongCanastas)
                 for (const CardView* card : shown)
                 {
                     const bool mayBeCovered = shown.size() > 7 && !fitsLongCanastas && !CardUtils::IsWildCard(*card);
-                    EXPECT_TRUE(!indexesInSight || mayBeCovered || !IsIndexHidden(*card)) << card->GetShortName();
+                    EXPECT_TRUE(!indexesInSight || mayBeCovered || !IsIndexHidden(SpriteOf(*card)))
+                        << card->GetShortName();
                     EXPECT_TRUE(Encloses(zone, AreaOf(*card))) << card->GetShortName();
                 }
             }
@@ -139,9 +262,8 @@ void ExpectEverythingInItsPlace(bool indexesInSight, bool fitsLongCanastas)
 
 struct Layout : testing::TestWithParam<Device>
 {
-    TableRun run{GetParam().profile};
+    PlayerRun run{GetParam().profile};
 
-    Layout() { run.WithWindow = true; }
     void Photograph(const std::string& name) { Testing::Ui(run).SaveScreenshot(GetParam().name + ("-" + name)); }
 };
 
@@ -152,8 +274,32 @@ TEST_P(Layout, CrowdedPositionsStayReadableAndClearOfTheBarAndTheFooter)
         SCOPED_TRACE(name);
         ASSERT_TRUE(run.Resume(position));
         ExpectEverythingInItsPlace(true, GetParam().fitsLongCanastas);
+        EXPECT_THAT(WordsOverTheHand(), testing::IsEmpty());
         Photograph(name);
+
+        // A tapped column fans out, above the rest of the hand.
+        for (const CardView* head : CardList(BoardViewDeviceFitter::Live().GetHumanHand().GetCurrentCards()))
+        {
+            run.Touch(*head);
+            ASSERT_TRUE(run.Settle());
+            EXPECT_THAT(WordsOverTheHand(), testing::IsEmpty()) << head->GetShortName() << " fanned out";
+        }
     }
+}
+
+TEST_P(Layout, TutorialArrowsAndCountersLeaveEveryWordAndIndexInSight)
+{
+    run.Launch();
+    for (int number = 1; number <= static_cast<int>(TutorialState::finish); ++number)
+        if (const TutorialState step{number}; step != TutorialState::AITurn1 && step != TutorialState::AITurn2)
+        {
+            SCOPED_TRACE(EnumName(step));
+            ASSERT_TRUE(run.PlayTutorialUntil(step));
+            run.RunFor(300ms);
+            EXPECT_THAT(UnderTheArrows(run), testing::IsEmpty());
+            EXPECT_THAT(WordsOverTheHand(), testing::IsEmpty());
+            Photograph(fmt::format("tutorial-{:02}", number));
+        }
 }
 
 TEST_P(Layout, FollowsAChangeOfTheSafeAreaAndOfTheTheme)

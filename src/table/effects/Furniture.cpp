@@ -45,10 +45,10 @@ FlickerAnimation& AddFlickeringBorder(SceneObject& parent, Vec2 size)
     return flicker;
 }
 
-SceneObject& AddTutorialArrow(SceneObject& parent, Vec2 worldPosition)
+SceneObject& AddTutorialArrow(SceneObject& parent, Vec2 worldPosition, float turn)
 {
     SceneObject& arrow = parent.CreateChild("Tutorial arrow");
-    arrow.SetWorldPose({worldPosition});
+    arrow.SetWorldPose({worldPosition, {0, 0, turn}});
     const Sprite picture{"table/tutorial-arrow.svg", {0.45f, 0.54f}, {0.5f, 0.3f}};
     Add(arrow, "Picture", picture, Order::Tutorial + 1).GetObject().Add<BounceAnimation>();
     return arrow;

@@ -17,8 +17,9 @@ Engine::Label Pill(Engine::Vec2 size, std::string text = {});
 /// A golden outline, switched off, which breathes while the player is asked to act there.
 FlickerAnimation& AddFlickeringBorder(Engine::SceneObject& parent, Engine::Vec2 size);
 
-/// A bouncing arrow that points down at the position of the object that is returned.
-Engine::SceneObject& AddTutorialArrow(Engine::SceneObject& parent, Engine::Vec2 worldPosition);
+/// A bouncing arrow that points at the position of the object that is returned: down, or turned so many degrees
+/// anticlockwise from there.
+Engine::SceneObject& AddTutorialArrow(Engine::SceneObject& parent, Engine::Vec2 worldPosition, float turn = 0);
 Engine::SceneObject& AddTutorialFrame(Engine::SceneObject& parent, Engine::Vec2 size, Engine::Vec2 position = {});
 
 /// Destroys the object, if there is one.

@@ -83,8 +83,11 @@ void CardHolder::SetTutorialHighlight(bool value)
         return;
 
     SceneObject& object = GetObject();
-    const Vec2 arrowPivot{_outline.Centre().x, _outline.Top()};
-    _currentTutorialArrow = &Furniture::AddTutorialArrow(object, object.GetWorldPose().Apply(arrowPivot));
+    const bool fromTheLeft = IsPointedAtFromTheLeft();
+    const Vec2 arrowPivot =
+        fromTheLeft ? Vec2{_outline.x, _outline.Centre().y} : Vec2{_outline.Centre().x, _outline.Top()};
+    _currentTutorialArrow =
+        &Furniture::AddTutorialArrow(object, object.GetWorldPose().Apply(arrowPivot), fromTheLeft ? 90.0f : 0.0f);
     _currentTutorialSquare = &Furniture::AddTutorialFrame(object, _outline.Size(), _outline.Centre());
 }
 

@@ -52,6 +52,8 @@ protected:
     virtual void ShowCount(std::size_t count);
 
     Engine::Vec2 Anchor() const;
+    /// The tutorial's arrow comes down on the holder, unless what lies above it would be covered.
+    virtual bool IsPointedAtFromTheLeft() const { return false; }
     /// The outline, the count and the border that the two piles have.
     void FurnishAsPile(Engine::Vec2 counterPosition);
     /// Makes the border enclose cards that reach this far beyond the first one, to the right or, when negative, the
@@ -65,12 +67,12 @@ protected:
     CardList _currentCards;
     Engine::Handle<Engine::Renderer> _cardCounterText;
     Engine::Handle<Engine::SceneObject> _currentTutorialSquare;
+    Engine::Handle<Engine::SceneObject> _currentTutorialArrow;
 
 private:
     bool _setFaceUp;
     Engine::Rect _outline;
     Engine::Handle<FlickerAnimation> _borderAnimation;
-    Engine::Handle<Engine::SceneObject> _currentTutorialArrow;
 };
 
 inline void AddOnce(CardList& cards, CardView* card)

@@ -85,6 +85,11 @@ void StockPileView::AdjustCardPosition()
     UpdateCardCount();
 }
 
+bool StockPileView::IsPointedAtFromTheLeft() const
+{
+    return ScreenManager::IsTabletLandscape();
+}
+
 Vec2 StockPileView::PlaceOf(std::size_t index) const
 {
     const float step = ScreenManager::IsTabletLandscape() ? -DistanceBetweenCardsX : DistanceBetweenCardsX;

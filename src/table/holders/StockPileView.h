@@ -29,6 +29,8 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    /// On a tablet the partner's name lies just above the stock.
+    bool IsPointedAtFromTheLeft() const override;
 
 private:
     void Receive(CardView& card);

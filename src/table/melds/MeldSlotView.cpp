@@ -6,6 +6,7 @@
 #include "game/cards/MeldUtils.h"
 #include "game/flow/Configs.h"
 #include "table/TableStyle.h"
+#include "table/screen/ScreenManager.h"
 #include "table/sound/SoundManager.h"
 
 namespace Canasta
@@ -165,15 +166,25 @@ void MeldSlotView::SetTutorialHighlight(bool value)
     // A wild card that has joined since may have taken the first place.
     if (const Handle<CardSprite> card = std::exchange(_cardWithArrow, nullptr))
         card->SetTutorialHighlight(false, 0);
+    Furniture::Remove(_currentTutorialArrow);
     Furniture::Remove(_currentTutorialSquare);
     if (!value || _currentCards.empty())
         return;
 
-    _cardWithArrow = &SpriteOf(*_currentCards.front());
-    _cardWithArrow->SetTutorialHighlight(true, static_cast<int>(_currentCards.size()));
     const float length = GetDistance(_currentCards.size() - 1);
-    _currentTutorialSquare =
-        &Furniture::AddTutorialFrame(GetObject(), TableStyle::CardSize + Vec2{0.16f, 0.16f + length}, {0, -length / 2});
+    const Vec2 frame = TableStyle::CardSize + Vec2{0.16f, 0.16f + length};
+    _currentTutorialSquare = &Furniture::AddTutorialFrame(GetObject(), frame, {0, -length / 2});
+    // On a tablet the area's header lies just above the first card, so the arrow points at the meld from its right.
+    if (ScreenManager::IsTabletLandscape())
+    {
+        const Vec2 beside = GetObject().GetWorldPose().Apply({frame.x / 2, -length / 2});
+        _currentTutorialArrow = &Furniture::AddTutorialArrow(GetObject(), beside, -90);
+    }
+    else
+    {
+        _cardWithArrow = &SpriteOf(*_currentCards.front());
+        _cardWithArrow->SetTutorialHighlight(true, static_cast<int>(_currentCards.size()));
+    }
     for (CardView* card : _currentCards)
         card->SetInteractable(true);
 }

@@ -117,7 +117,14 @@ void TeamMeldView::SetupPositionsAndSizes()
     _borderSize = {width, -height};
 
     _border->Set(&Plate::size, _borderSize);
-    _points->GetObject().SetLocalPose({{0.375f * width, -height / 2}, {}, Vec2{1, 1} * DeviceMultiplier()});
+    // On a tablet the hand lies below and between the two areas, and a fanned-out column rises past their inner ends:
+    // there the points stand at the outer end, where no card's index comes.
+    const bool onTheLeft = ScreenManager::IsTabletLandscape() && _border->GetObject().GetWorldPose().position.x < 0;
+    const float pointsX = (onTheLeft ? -0.375f : 0.375f) * width;
+    _points->GetObject().SetLocalPose({{pointsX, -height / 2}, {}, Vec2{1, 1} * DeviceMultiplier()});
+    // The title stands above the middle, clear of a column that fans out of the hand below and of the tutorial's arrow
+    // that bounces over it.
+    _watermark->GetObject().SetLocalPosition({0, height * 0.15f});
     _headerTablet->Set(&Label::box, {width, HeaderHeight});
     _headerTablet->GetObject().SetLocalPosition({0, height * 0.485f});
     _headerTablet->SetEnabled(ScreenManager::IsTabletLandscape());
@@ -287,9 +294,11 @@ void TeamMeldView::SetTutorialHighlight(bool value)
     if (!value)
         return;
 
+    // On a tablet the header runs along the zone's top, so the arrow comes down within the zone, below the first
+    // meld's place; on a phone it points at the zone from above.
     const Vec2 factor = ScreenManager::Facts().screenFactor;
     const float rise =
-        ScreenManager::IsTabletLandscape() ? _borderSize.y * factor.y * -0.15f : factor.y * 0.9f * factor.x;
+        ScreenManager::IsTabletLandscape() ? std::abs(_borderSize.y) * factor.y * -0.15f : factor.y * 0.9f * factor.x;
     const Vec2 arrow = GetObject().GetWorldPose().position + Vec2{0.4f * _borderSize.x, rise};
     _currentTutorialArrow = &Furniture::AddTutorialArrow(_border->GetObject(), arrow);
     _currentTutorialSquare = &Furniture::AddTutorialFrame(_border->GetObject(), _borderSize * Vec2{0.94f, 0.91f});
