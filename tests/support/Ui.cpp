@@ -5,6 +5,7 @@
 #include "engine/stage/Camera.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,6 +68,33 @@ void ScrollIntoView(const QQuickItem& item)
     }
 }
 
+// Where the last word of a text begins, after a space or a no-break space; none when that word begins the text or a
+// line of its own. Tags are no words.
+std::optional<qsizetype> LastWordStart(const QString& text, bool styled)
+{
+    bool inWord = false;
+    for (qsizetype at = text.size(); at > 0;)
+    {
+        const QStringView before = QStringView(text).first(at);
+        if (styled && before.endsWith('>'))
+        {
+            const qsizetype open = before.lastIndexOf('<');
+            if (open < 0 || before.sliced(open).startsWith(u"<br", Qt::CaseInsensitive))
+                return std::nullopt;
+            at = open;
+            continue;
+        }
+        if (before.endsWith('\n'))
+            return std::nullopt;
+        const qsizetype space = styled && before.endsWith(u"&nbsp;") ? 6 : before.back().isSpace() ? 1 : 0;
+        if (space > 0 && inWord)
+            return at;
+        inWord = inWord || space == 0;
+        at -= std::max<qsizetype>(space, 1);
+    }
+    return std::nullopt;
+}
+
 QPoint ToWindow(QPointF point)
 {
     return Window().GetScreenItem().mapToScene(point).toPoint();
@@ -94,6 +122,47 @@ bool Ui::ShowsText(const std::string& fragment) const
 {
     return std::ranges::any_of(Texts(),
                                [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+}
+
+std::vector<std::string> Ui::TextsEndingOnALoneWord() const
+{
+    std::vector<std::string> texts;
+    for (const QQuickItem* item : VisibleItems())
+        if (item->inherits("QQuickText") && EndsOnALoneWord(*item))
+            texts.push_back(item->property("text").toString().toStdString());
+    return texts;
+}
+
+// The last line is no wider than the last word alone, in a copy that wraps as the text does.
+bool Ui::EndsOnALoneWord(const QQuickItem& text)
+{
+    if (text.property("lineCount").toInt() < 2)
+        return false;
+    const QString words = text.property("text").toString();
+    const std::optional<qsizetype> lastWord =
+        LastWordStart(words, text.property("textFormat").toInt() != Qt::PlainText);
+    if (!lastWord)
+        return false;
+
+    QQmlComponent component(&Window().GetQmlEngine());
+    component.setData("import QtQuick\nText { property real lastLine; onLineLaidOut: line => { if (line.isLast) "
+                      "lastLine = line.implicitWidth } }",
+                      QUrl());
+    const auto copy = [&](const QString& shown) {
+        std::unique_ptr<QObject> copy(component.create());
+        if (!copy)
+            throw std::runtime_error(component.errorString().toStdString());
+        for (const char* property :
+             {"font", "textFormat", "wrapMode", "lineHeight", "lineHeightMode", "leftPadding", "rightPadding", "width"})
+            copy->setProperty(property, text.property(property));
+        copy->setProperty("text", shown);
+        return copy;
+    };
+    const std::unique_ptr<QObject> whole = copy(words);
+    if (whole->property("lineCount") != text.property("lineCount"))
+        throw std::runtime_error("A copy of the text wraps otherwise: " + words.toStdString());
+    return whole->property("lastLine").toDouble() <=
+           copy(words.sliced(*lastWord))->property("contentWidth").toDouble() + 0.5;
 }
 
 QRectF Ui::AreaOf(const QQuickItem& item)
