@@ -1,5 +1,6 @@
 #include "Tessel/Modules/Consent/Att/AttManager.h"
 #include "Tessel/Modules/Consent/ConsentManager.h"
+#include "Tessel/localization/LocalizationController.h"
 #include "Tessel/startup/TesselInitializer.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Resources.h"
@@ -110,6 +111,19 @@ TEST_F(StartUpGateTest, ABrazilianMayPlayWithoutPersonalisedAds)
     EXPECT_THAT(run.Calls("Crashlytics", "SetCollectionEnabled"), Each("[false]"));
 }
 
+TEST_F(StartUpGateTest, NoParagraphOfTheDisclaimerEndsOnALoneWordInAnyLanguage)
+{
+    InstallFresh("BR");
+    for (const Tessel::Language language : Tessel::LocalizationController::GetSupportedLanguages())
+    {
+        Tessel::LocalizationController::ChangeLanguage(language);
+        run.RunFor(0.1s);
+        const QQuickItem* disclaimer = ui.Find("consentDisclaimer");
+        ASSERT_TRUE(disclaimer);
+        EXPECT_FALSE(Testing::Ui::EndsAParagraphOnALoneWord(*disclaimer)) << Engine::EnumName(language);
+    }
+}
+
 TEST_F(StartUpGateTest, AEuropeanAnswersThePluginsFormAfterThePanel)
 {
     InstallFresh("FR");
@@ -147,7 +161,8 @@ TEST_F(StartUpGateTest, NoTitleOfASystemSheetLeavesAWordAloneInAnyLanguage)
             run.RunFor(0.1s);
             const QQuickItem* shown = ui.Find("systemTitle");
             ASSERT_TRUE(shown);
-            EXPECT_FALSE(Testing::Ui::EndsOnALoneWord(*shown)) << shown->property("text").toString().toStdString();
+            EXPECT_FALSE(Testing::Ui::EndsAParagraphOnALoneWord(*shown))
+                << shown->property("text").toString().toStdString();
             Platform::SystemUi::Current().Answer("OK");
         }
     }

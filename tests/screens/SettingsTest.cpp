@@ -162,7 +162,7 @@ TEST(Settings, NoParagraphOfTheRulesOrOfTheHelpEndsOnALoneWordInAnyLanguage)
         Tessel::LocalizationController::ChangeLanguage(language);
         run.Open("settingRules");
         ASSERT_TRUE(run.RunUntilShows("rulesPage"));
-        EXPECT_THAT(run.Screen.TextsEndingOnALoneWord(), testing::IsEmpty()) << "in the rules";
+        EXPECT_THAT(run.Screen.TextsEndingAParagraphOnALoneWord(), testing::IsEmpty()) << "in the rules";
         run.Back();
 
         run.Press("settingHelpCenter");
@@ -172,7 +172,8 @@ TEST(Settings, NoParagraphOfTheRulesOrOfTheHelpEndsOnALoneWordInAnyLanguage)
         {
             run.Press(fmt::format("helpArticle{}", articles + 1));
             run.RunFor(500ms);
-            EXPECT_THAT(run.Screen.TextsEndingOnALoneWord(), testing::IsEmpty()) << "in article " << articles + 1;
+            EXPECT_THAT(run.Screen.TextsEndingAParagraphOnALoneWord(), testing::IsEmpty())
+                << "in article " << articles + 1;
             run.Press("helpBack");
             run.RunFor(500ms);
         }

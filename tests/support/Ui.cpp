@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,25 +125,22 @@ bool Ui::ShowsText(const std::string& fragment) const
                                [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
 }
 
-std::vector<std::string> Ui::TextsEndingOnALoneWord() const
+std::vector<std::string> Ui::TextsEndingAParagraphOnALoneWord() const
 {
     std::vector<std::string> texts;
     for (const QQuickItem* item : VisibleItems())
-        if (item->inherits("QQuickText") && EndsOnALoneWord(*item))
+        if (item->inherits("QQuickText") && EndsAParagraphOnALoneWord(*item))
             texts.push_back(item->property("text").toString().toStdString());
     return texts;
 }
 
-// The last line is no wider than the last word alone, in a copy that wraps as the text does.
-bool Ui::EndsOnALoneWord(const QQuickItem& text)
+// Each paragraph is laid out by a copy of the text that ends with it, and its last line is no wider than its last word.
+bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
 {
     if (text.property("lineCount").toInt() < 2)
         return false;
     const QString words = text.property("text").toString();
-    const std::optional<qsizetype> lastWord =
-        LastWordStart(words, text.property("textFormat").toInt() != Qt::PlainText);
-    if (!lastWord)
-        return false;
+    const bool styled = text.property("textFormat").toInt() != Qt::PlainText;
 
     QQmlComponent component(&Window().GetQmlEngine());
     component.setData("import QtQuick\nText { property real lastLine; onLineLaidOut: line => { if (line.isLast) "
@@ -158,11 +156,25 @@ bool Ui::EndsOnALoneWord(const QQuickItem& text)
         copy->setProperty("text", shown);
         return copy;
     };
-    const std::unique_ptr<QObject> whole = copy(words);
-    if (whole->property("lineCount") != text.property("lineCount"))
+    if (copy(words)->property("lineCount") != text.property("lineCount"))
         throw std::runtime_error("A copy of the text wraps otherwise: " + words.toStdString());
-    return whole->property("lastLine").toDouble() <=
-           copy(words.sliced(*lastWord))->property("contentWidth").toDouble() + 0.5;
+
+    const QRegularExpression lineBreak(styled ? R"(<br\b[^>]*>|\n)" : R"(\n)",
+                                       QRegularExpression::CaseInsensitiveOption);
+    std::vector<qsizetype> ends;
+    for (const QRegularExpressionMatch& match : lineBreak.globalMatch(words))
+        ends.push_back(match.capturedStart());
+    ends.push_back(words.size());
+    return std::ranges::any_of(ends, [&](qsizetype end) {
+        const QString upToIt = words.first(end);
+        const std::optional<qsizetype> lastWord = LastWordStart(upToIt, styled);
+        if (!lastWord)
+            return false;
+        const std::unique_ptr<QObject> whole = copy(upToIt);
+        return whole->property("lineCount").toInt() > 1 &&
+               whole->property("lastLine").toDouble() <=
+                   copy(upToIt.sliced(*lastWord))->property("contentWidth").toDouble() + 0.5;
+    });
 }
 
 QRectF Ui::AreaOf(const QQuickItem& item)

@@ -144,13 +144,15 @@ struct Paragraph
 {
     const char* Case;
     const char* RichText;
-    bool EndsOnALoneWord;
+    bool EndsAParagraphOnALoneWord;
 };
 
-// Each paragraph is 300 wide, and the first ones end on one word unless their last lines are evened.
+// Each is 300 wide, and the first ones end a paragraph on one word unless its last lines are evened.
 constexpr Paragraph Paragraphs[] = {
     {"plain", "Draw one card from the stock or take the pile. Meld if you wish, then discard one.", true},
     {"styled", "Equal totals make the game a <b>draw</b>, which the statistics count as a game <b>lost</b>.", true},
+    {"above another", "Draw one card from the stock or take the pile. Meld if you wish, then discard one.\nPlay on.",
+     true},
     {"two words at the end", "Draw one card from the stock or take the discard pile. Then discard a card.", false},
     {"a line break of its own", "Draw one card from the stock or take the discard pile.\nAlone", false},
     {"one line", "Players", false},
@@ -188,19 +190,24 @@ RichLabel {
         const std::unique_ptr<QQuickItem> ragged = paragraph(example.RichText, false);
         const std::unique_ptr<QQuickItem> even = paragraph(example.RichText, true);
         ASSERT_TRUE(ragged && even);
-        ASSERT_EQ(Testing::Ui::EndsOnALoneWord(*ragged), example.EndsOnALoneWord);
-        EXPECT_FALSE(Testing::Ui::EndsOnALoneWord(*even));
+        ASSERT_EQ(Testing::Ui::EndsAParagraphOnALoneWord(*ragged), example.EndsAParagraphOnALoneWord);
+        EXPECT_FALSE(Testing::Ui::EndsAParagraphOnALoneWord(*even));
         EXPECT_EQ(even->property("text").toString().replace("&nbsp;", " "), ragged->property("text").toString());
         const std::vector<double> raggedLines = lineWidths(*ragged);
         const std::vector<double> evenLines = lineWidths(*even);
         ASSERT_EQ(evenLines.size(), raggedLines.size()) << "No paragraph grows taller";
-        if (!example.EndsOnALoneWord)
+        std::vector<std::size_t> changed;
+        for (std::size_t line = 0; line < evenLines.size(); ++line)
+            if (evenLines[line] != raggedLines[line])
+                changed.push_back(line);
+        if (!example.EndsAParagraphOnALoneWord)
         {
-            EXPECT_EQ(evenLines, raggedLines);
+            EXPECT_THAT(changed, testing::IsEmpty());
             continue;
         }
-        const std::size_t last = evenLines.size() - 1;
-        EXPECT_TRUE(std::equal(raggedLines.begin(), raggedLines.end() - 2, evenLines.begin())) << "nor changes above";
+        ASSERT_EQ(changed.size(), 2U) << "Only the last two lines of the paragraph change";
+        const std::size_t last = changed[1];
+        EXPECT_EQ(changed[0], last - 1);
         EXPECT_GT(evenLines[last], 2 * raggedLines[last]);
         EXPECT_LE(evenLines[last], evenLines[last - 1]) << "The last line stays the shorter";
     }

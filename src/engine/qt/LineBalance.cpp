@@ -96,23 +96,24 @@ int SpacesIn(const QTextDocument& document, int from, int to)
     return spaces;
 }
 
-// The text with the `count` spaces before its last `skip` ones made no-break spaces; none when they do not all lie
-// after its last line break. In markup the spaces inside tags are not counted.
+// The text with the `count` spaces before its last `skip` ones made no-break spaces; none when a line break of the text
+// lies among those. In markup the spaces inside tags are not counted.
 std::optional<QString> BindSpaces(QString text, bool styled, int skip, int count)
 {
     int seen = 0;
     for (qsizetype at = text.size() - 1; at >= 0 && seen < skip + count; --at)
     {
+        bool lineBreak = text[at] == '\n';
         if (styled && text[at] == '>')
         {
-            const qsizetype open = text.lastIndexOf('<', at);
-            if (open < 0 || QStringView(text).sliced(open).startsWith(QLatin1String("<br"), Qt::CaseInsensitive))
+            at = text.lastIndexOf('<', at);
+            if (at < 0)
                 return std::nullopt;
-            at = open;
+            lineBreak = QStringView(text).sliced(at).startsWith(QLatin1String("<br"), Qt::CaseInsensitive);
         }
-        else if (text[at] == '\n')
+        if (lineBreak && seen > skip)
             return std::nullopt;
-        else if (text[at] == ' ' && seen++ >= skip)
+        if (text[at] == ' ' && seen++ >= skip)
             text.replace(at, 1, styled ? QStringLiteral("&nbsp;") : QString(QChar::Nbsp));
     }
     return seen == skip + count ? std::optional(text) : std::nullopt;
@@ -130,6 +131,42 @@ bool ReadsAsBound(const QTextDocument& original, const QTextDocument& bound, int
             return false;
     }
     return true;
+}
+
+// The text with the last line of a paragraph, `lines[last]`, evened with the one above it; none when it cannot be.
+// Each space of the line above but its last is a place where the last line could start instead, with the words after
+// it bound together. The more move down the more even the two lines are, until the last is the longer.
+std::optional<QString> EvenLastLines(const QTextDocument& document, const std::vector<Line>& lines, std::size_t last,
+                                     const QString& text, bool styled, const QFont& font, qreal width)
+{
+    const Line& above = lines[last - 1];
+    const Line& lone = lines[last];
+    const int skip = SpacesIn(document, lone.Start, document.characterCount());
+    std::optional<QString> best;
+    for (int at = above.End() - 1; at > above.Start; --at)
+    {
+        const int count = SpacesIn(document, at + 1, lone.Start);
+        if (document.characterAt(at) != ' ' || count == 0)
+            continue;
+        const std::optional<QString> bound = BindSpaces(text, styled, skip, count);
+        if (!bound)
+            break;
+        QTextDocument boundDocument;
+        Prepare(boundDocument, *bound, styled, font);
+        const std::vector<Line> boundLines = LinesOf(boundDocument, width);
+        // The other lines stay as they were, and the words that move down fit with room to spare.
+        bool othersKept = boundLines.size() == lines.size();
+        for (std::size_t index = 0; othersKept && index < lines.size(); ++index)
+            othersKept = index + 1 == last || index == last || boundLines[index] == lines[index];
+        if (!othersKept || boundLines[last].Start != at + 1 || boundLines[last].Width > width - Margin ||
+            !ReadsAsBound(document, boundDocument, at + 1, lone.Start))
+            break;
+        // One word must come along; more only while the last line stays the shorter.
+        if (best && boundLines[last].Width > boundLines[last - 1].Width)
+            break;
+        best = *bound;
+    }
+    return best;
 }
 
 } // namespace
@@ -160,40 +197,25 @@ QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font,
     if (text.isEmpty() || width <= 0)
         return text;
 
+    QString result = text;
     QTextDocument document;
-    Prepare(document, text, styled, font);
-    const std::vector<Line> lines = LinesOf(document, width);
-    if (lines.size() < 2 || !EndsOnLoneWord(document, lines.end()[-2], lines.back()))
-        return text;
-    const Line& above = lines.end()[-2];
-    const Line& last = lines.back();
-    const int skip = SpacesIn(document, last.Start, document.characterCount());
-
-    // Each space of the line above but its last is a place where the last line could start instead, with the words
-    // after it bound together. The more move down the more even the two lines are, until the last is the longer.
-    QString best = text;
-    for (int at = above.End() - 1; at > above.Start; --at)
+    Prepare(document, result, styled, font);
+    std::vector<Line> lines = LinesOf(document, width);
+    // From the last paragraph to the first, as binding the words of one leaves the lines of the others as they are.
+    for (std::size_t last = lines.size(); last-- > 1;)
     {
-        const int count = SpacesIn(document, at + 1, last.Start);
-        if (document.characterAt(at) != ' ' || count == 0)
+        const bool endsParagraph = last + 1 == lines.size() || lines[last].End() != lines[last + 1].Start ||
+                                   document.characterAt(lines[last + 1].Start - 1) == QChar::LineSeparator;
+        if (!endsParagraph || !EndsOnLoneWord(document, lines[last - 1], lines[last]))
             continue;
-        const std::optional<QString> bound = BindSpaces(text, styled, skip, count);
-        if (!bound)
-            break;
-        QTextDocument boundDocument;
-        Prepare(boundDocument, *bound, styled, font);
-        const std::vector<Line> boundLines = LinesOf(boundDocument, width);
-        // The lines above stay as they were, and the words that move down fit with room to spare.
-        if (boundLines.size() != lines.size() || !std::equal(lines.begin(), lines.end() - 2, boundLines.begin()) ||
-            boundLines.back().Start != at + 1 || boundLines.back().Width > width - Margin ||
-            !ReadsAsBound(document, boundDocument, at + 1, last.Start))
-            break;
-        // One word must come along; more only while the last line stays the shorter.
-        if (best != text && boundLines.back().Width > boundLines.end()[-2].Width)
-            break;
-        best = *bound;
+        if (const std::optional<QString> even = EvenLastLines(document, lines, last, result, styled, font, width))
+        {
+            result = *even;
+            Prepare(document, result, styled, font);
+            lines = LinesOf(document, width);
+        }
     }
-    return best;
+    return result;
 }
 
 } // namespace Engine
