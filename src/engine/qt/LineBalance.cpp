@@ -70,7 +70,8 @@ std::vector<Line> LinesOf(QTextDocument& document, qreal width)
     return lines;
 }
 
-// A line after a line break of the text's own is meant to stand alone, however short.
+// Whether the last line holds one word, after the line above in the same paragraph: a line after a line break of the
+// text's own is meant to stand alone, however short.
 bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line& last)
 {
     if (above.End() != last.Start || document.characterAt(last.Start - 1) == QChar::LineSeparator)
