@@ -162,7 +162,7 @@ TEST(NotificationPermission, IsAskedAgainOnALaterDayAfterADismissalButNotAfterAR
 
     run.LaunchAfter(hours(12));
     run.EndRounds();
-    run.AnswerDialog("Don't allow");
+    run.AnswerDialog("Don’t allow");
     EXPECT_EQ(run.CountCalls("FirebaseAnalytics", "zt_notification_permission_not_granted"), 1);
 
     run.LaunchAfter(days(1));

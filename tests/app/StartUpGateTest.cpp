@@ -1,8 +1,11 @@
 #include "Tessel/Modules/Consent/Att/AttManager.h"
 #include "Tessel/Modules/Consent/ConsentManager.h"
+#include "Tessel/localization/LocalizationController.h"
 #include "Tessel/startup/TesselInitializer.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/Resources.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/desktop/ui/SystemUi.h"
 #include "screens/startup/LoadingPanel.h"
 #include "support/Ui.h"
 #include "support/app/AppRun.h"
@@ -108,6 +111,19 @@ TEST_F(StartUpGateTest, ABrazilianMayPlayWithoutPersonalisedAds)
     EXPECT_THAT(run.Calls("Crashlytics", "SetCollectionEnabled"), Each("[false]"));
 }
 
+TEST_F(StartUpGateTest, NoParagraphOfTheDisclaimerEndsOnALoneWordInAnyLanguage)
+{
+    InstallFresh("BR");
+    for (const Tessel::Language language : Tessel::LocalizationController::GetSupportedLanguages())
+    {
+        Tessel::LocalizationController::ChangeLanguage(language);
+        run.RunFor(0.1s);
+        const QQuickItem* disclaimer = ui.Find("consentDisclaimer");
+        ASSERT_TRUE(disclaimer);
+        EXPECT_FALSE(Testing::Ui::EndsAParagraphOnALoneWord(*disclaimer)) << Engine::EnumName(language);
+    }
+}
+
 TEST_F(StartUpGateTest, AEuropeanAnswersThePluginsFormAfterThePanel)
 {
     InstallFresh("FR");
@@ -126,6 +142,30 @@ TEST_F(StartUpGateTest, AEuropeanAnswersThePluginsFormAfterThePanel)
     ui.Tap("system:Do not consent");
     run.RunFor(1s);
     EXPECT_FALSE(ui.Shows("tesselLoadingScreen"));
+}
+
+// The consent form's title, and those of the other sheets that the system or a vendor draws, in all their languages.
+TEST_F(StartUpGateTest, NoTitleOfASystemSheetLeavesAWordAloneInAnyLanguage)
+{
+    InstallFresh("FR");
+    for (const std::string sheet : {"ConsentForm", "UpdatePrompt", "NotificationPrompt"})
+    {
+        const Engine::Json languages = Engine::ParseJson(Engine::Resources::Load("desktop/" + sheet + ".json").value());
+        for (const auto& [language, texts] : languages.items())
+        {
+            SCOPED_TRACE(sheet + " " + language);
+            const std::string title = texts.contains("title") ? texts.at("title") : texts.at("question");
+            Platform::SystemUi::Show({.Style = Platform::SystemDialog::Shape::Sheet,
+                                      .Title = Engine::ReplaceAll(title, "{0}", Engine::Build().productName),
+                                      .Buttons = {"OK"}});
+            run.RunFor(0.1s);
+            const QQuickItem* shown = ui.Find("systemTitle");
+            ASSERT_TRUE(shown);
+            EXPECT_FALSE(Testing::Ui::EndsAParagraphOnALoneWord(*shown))
+                << shown->property("text").toString().toStdString();
+            Platform::SystemUi::Current().Answer("OK");
+        }
+    }
 }
 
 TEST_F(StartUpGateTest, APluginThatCannotTellItsFormIsOnScreenIsWaitedForOnce)

@@ -191,7 +191,7 @@ TEST(GameScreen, TheGameBoardNamesTheOutcomeAndOnlyAWinSoundsLikeOne)
     ASSERT_TRUE(run.Resume(Opening));
     const std::vector<ScorePair> past{{{1240, 385}}, {{-150, 1620}}, {{900, 900}}, {{1710, 640}}, {{1400, 455}}};
     const std::tuple<ScorePair, std::string, std::string> cases[] = {{{{5100, 5200}}, "Game lost", "lose"},
-                                                                     {{{5100, 5100}}, "It's a draw", "lose"},
+                                                                     {{{5100, 5100}}, "It’s a draw", "lose"},
                                                                      {{{5100, 4000}}, "You win!", "win"}};
     for (const auto& [scores, title, sound] : cases)
     {

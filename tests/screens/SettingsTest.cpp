@@ -151,6 +151,38 @@ TEST(Settings, EverySheetIsTitledByTheWordsOfTheRowThatOpensItInEveryLanguage)
     }
 }
 
+// On the phone, where the lines are short.
+TEST(Settings, NoParagraphOfTheRulesOrOfTheHelpEndsOnALoneWordInAnyLanguage)
+{
+    SettingsRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    for (const Tessel::Language language : Tessel::LocalizationController::GetSupportedLanguages())
+    {
+        SCOPED_TRACE(EnumName(language));
+        Tessel::LocalizationController::ChangeLanguage(language);
+        run.Open("settingRules");
+        ASSERT_TRUE(run.RunUntilShows("rulesPage"));
+        EXPECT_THAT(run.Screen.TextsEndingAParagraphOnALoneWord(), testing::IsEmpty()) << "in the rules";
+        run.Back();
+
+        run.Press("settingHelpCenter");
+        run.RunFor(1s);
+        int articles = 0;
+        for (; run.Screen.Shows(fmt::format("helpArticle{}", articles + 1)); ++articles)
+        {
+            run.Press(fmt::format("helpArticle{}", articles + 1));
+            run.RunFor(500ms);
+            EXPECT_THAT(run.Screen.TextsEndingAParagraphOnALoneWord(), testing::IsEmpty())
+                << "in article " << articles + 1;
+            run.Press("helpBack");
+            run.RunFor(500ms);
+        }
+        EXPECT_EQ(articles, 5);
+        for (int backs = 0; backs < 3 && (run.Screen.Shows("helpCenter") || run.Screen.Shows("settingsList")); ++backs)
+            run.Back();
+    }
+}
+
 TEST(Settings, RepeatingTheTutorialLiftsTheBanThoughTheWindowIsDestroyedAsItHides)
 {
     SettingsRun run;

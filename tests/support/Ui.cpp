@@ -5,7 +5,9 @@
 #include "engine/stage/Camera.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,33 @@ void ScrollIntoView(const QQuickItem& item)
     }
 }
 
+// Where the last word of a text begins, after a space or a no-break space; none when that word begins the text or a
+// line of its own. Tags are no words.
+std::optional<qsizetype> LastWordStart(const QString& text, bool styled)
+{
+    bool inWord = false;
+    for (qsizetype at = text.size(); at > 0;)
+    {
+        const QStringView before = QStringView(text).first(at);
+        if (styled && before.endsWith('>'))
+        {
+            const qsizetype open = before.lastIndexOf('<');
+            if (open < 0 || before.sliced(open).startsWith(u"<br", Qt::CaseInsensitive))
+                return std::nullopt;
+            at = open;
+            continue;
+        }
+        if (before.endsWith('\n'))
+            return std::nullopt;
+        const qsizetype space = styled && before.endsWith(u"&nbsp;") ? 6 : before.back().isSpace() ? 1 : 0;
+        if (space > 0 && inWord)
+            return at;
+        inWord = inWord || space == 0;
+        at -= std::max<qsizetype>(space, 1);
+    }
+    return std::nullopt;
+}
+
 QPoint ToWindow(QPointF point)
 {
     return Window().GetScreenItem().mapToScene(point).toPoint();
@@ -94,6 +123,58 @@ bool Ui::ShowsText(const std::string& fragment) const
 {
     return std::ranges::any_of(Texts(),
                                [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+}
+
+std::vector<std::string> Ui::TextsEndingAParagraphOnALoneWord() const
+{
+    std::vector<std::string> texts;
+    for (const QQuickItem* item : VisibleItems())
+        if (item->inherits("QQuickText") && EndsAParagraphOnALoneWord(*item))
+            texts.push_back(item->property("text").toString().toStdString());
+    return texts;
+}
+
+// Each paragraph is laid out by a copy of the text that ends with it, and its last line is no wider than its last word.
+bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
+{
+    if (text.property("lineCount").toInt() < 2)
+        return false;
+    const QString words = text.property("text").toString();
+    const bool styled = text.property("textFormat").toInt() != Qt::PlainText;
+
+    QQmlComponent component(&Window().GetQmlEngine());
+    component.setData("import QtQuick\nText { property real lastLine; onLineLaidOut: line => { if (line.isLast) "
+                      "lastLine = line.implicitWidth } }",
+                      QUrl());
+    const auto copy = [&](const QString& shown) {
+        std::unique_ptr<QObject> copy(component.create());
+        if (!copy)
+            throw std::runtime_error(component.errorString().toStdString());
+        for (const char* property :
+             {"font", "textFormat", "wrapMode", "lineHeight", "lineHeightMode", "leftPadding", "rightPadding", "width"})
+            copy->setProperty(property, text.property(property));
+        copy->setProperty("text", shown);
+        return copy;
+    };
+    if (copy(words)->property("lineCount") != text.property("lineCount"))
+        throw std::runtime_error("A copy of the text wraps otherwise: " + words.toStdString());
+
+    const QRegularExpression lineBreak(styled ? R"(<br\b[^>]*>|\n)" : R"(\n)",
+                                       QRegularExpression::CaseInsensitiveOption);
+    std::vector<qsizetype> ends;
+    for (const QRegularExpressionMatch& match : lineBreak.globalMatch(words))
+        ends.push_back(match.capturedStart());
+    ends.push_back(words.size());
+    return std::ranges::any_of(ends, [&](qsizetype end) {
+        const QString upToIt = words.first(end);
+        const std::optional<qsizetype> lastWord = LastWordStart(upToIt, styled);
+        if (!lastWord)
+            return false;
+        const std::unique_ptr<QObject> whole = copy(upToIt);
+        return whole->property("lineCount").toInt() > 1 &&
+               whole->property("lastLine").toDouble() <=
+                   copy(upToIt.sliced(*lastWord))->property("contentWidth").toDouble() + 0.5;
+    });
 }
 
 QRectF Ui::AreaOf(const QQuickItem& item)

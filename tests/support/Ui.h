@@ -27,6 +27,10 @@ public:
     /// Every text that is visible, from the lowest view to the highest.
     std::vector<std::string> Texts() const;
     bool ShowsText(const std::string& fragment) const;
+    /// The visible texts with a paragraph whose last line holds one word alone, after other lines of it.
+    std::vector<std::string> TextsEndingAParagraphOnALoneWord() const;
+    /// Whether a paragraph of this Text, which a line break of its own ends, has one word alone on its last line.
+    static bool EndsAParagraphOnALoneWord(const QQuickItem& text);
     static QRectF AreaOf(const QQuickItem& item);
     static QPointF PointOf(Engine::Vec2 worldPosition);
 

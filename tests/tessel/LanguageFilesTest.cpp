@@ -2,7 +2,10 @@
 #include "engine/io/Resources.h"
 #include "support/TestRun.h"
 
+#include <QRegularExpression>
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace Tessel
 {
@@ -11,15 +14,30 @@ namespace
 
 using namespace LocalizationController;
 
+std::vector<std::string> DeviceSheets()
+{
+    std::vector<std::string> sheets;
+    for (const std::string& file : Engine::Resources::List("desktop"))
+        if (file.ends_with(".json"))
+            sheets.push_back("desktop/" + file);
+    return sheets;
+}
+
+void CollectTexts(const Engine::Json& value, std::vector<std::string>& texts)
+{
+    if (value.is_string())
+        texts.push_back(value.get<std::string>());
+    else if (value.is_structured())
+        for (const Engine::Json& inner : value)
+            CollectTexts(inner, texts);
+}
+
 // What a language needs beside its table. Without any of these the app still runs, in English where the file or the
 // entry is missing, so only this test notices.
 TEST(LanguageFiles, EverySupportedLanguageHasItsFilesAnEntryInEachDeviceSheetAndItsOwnName)
 {
     const Testing::LaunchedRun run;
-    std::vector<std::string> sheets;
-    for (const std::string& file : Engine::Resources::List("desktop"))
-        if (file.ends_with(".json"))
-            sheets.push_back("desktop/" + file);
+    const std::vector<std::string> sheets = DeviceSheets();
     ASSERT_THAT(sheets, testing::SizeIs(testing::Ge(4)));
 
     for (const Language language : GetSupportedLanguages())
@@ -48,6 +66,33 @@ TEST(LanguageFiles, EverySupportedLanguageHasItsFilesAnEntryInEachDeviceSheetAnd
         if (language != Language::English)
         {
             EXPECT_NE(GetLanguageNameInNativeLanguage(language), name) << "KnownLanguages has no row for it";
+        }
+    }
+}
+
+// Every text that the player reads has the typographic apostrophe within its words, as in “can’t”, “l’app” or
+// “1500’den”: the rules, the help, the tables and what the system says.
+TEST(LanguageFiles, EveryTextThatThePlayerReadsHasTheTypographicApostrophe)
+{
+    const Testing::LaunchedRun run;
+    const QRegularExpression straight(R"((?<=[\p{L}\p{N}])'(?=[\p{L}\p{N}]))");
+    for (const Language language : GetSupportedLanguages())
+    {
+        const std::string code = GetISOCountryCodeFromLanguage(language).value();
+        std::map<std::string, std::vector<std::string>> texts;
+        texts["Rules/" + Engine::EnumName(language) + ".txt"] = {
+            Engine::Resources::Load("Rules/" + Engine::EnumName(language) + ".txt").value()};
+        for (const std::string& file : {"Localization/" + code + ".json", "desktop/HelpCenter/" + code + ".json"})
+            CollectTexts(Engine::ParseJson(Engine::Resources::Load(file).value()), texts[file]);
+        for (const std::string& sheet : DeviceSheets())
+            CollectTexts(Engine::ParseJson(Engine::Resources::Load(sheet).value()).value(code, Engine::Json()),
+                         texts[sheet + " " + code]);
+
+        for (const auto& [file, inFile] : texts)
+        {
+            EXPECT_THAT(inFile, testing::Not(testing::IsEmpty())) << file;
+            for (const std::string& text : inFile)
+                EXPECT_FALSE(QString::fromStdString(text).contains(straight)) << file << ": " << text;
         }
     }
 }

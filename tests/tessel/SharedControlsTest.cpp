@@ -137,7 +137,80 @@ Column {
 
     EXPECT_EQ(property("left", "lineCount"), 2);
     EXPECT_EQ(property("left", "leftPadding"), 8) << "A text aligned to the left keeps its edge";
-    EXPECT_EQ(property("left", "rightPadding") - 8, 2 * (property("even", "leftPadding") - 8));
+    EXPECT_EQ(property("left", "contentWidth"), property("even", "contentWidth")) << "and wraps as the centred one";
+}
+
+struct Paragraph
+{
+    const char* Case;
+    const char* RichText;
+    bool EndsAParagraphOnALoneWord;
+};
+
+// Each is 300 wide, and the first ones end a paragraph on one word unless its last lines are evened.
+constexpr Paragraph Paragraphs[] = {
+    {"plain", "Draw one card from the stock or take the pile. Meld if you wish, then discard one.", true},
+    {"styled", "Equal totals make the game a <b>draw</b>, which the statistics count as a game <b>lost</b>.", true},
+    {"above another", "Draw one card from the stock or take the pile. Meld if you wish, then discard one.\nPlay on.",
+     true},
+    {"two words at the end", "Draw one card from the stock or take the discard pile. Then discard a card.", false},
+    {"a line break of its own", "Draw one card from the stock or take the discard pile.\nAlone", false},
+    {"one line", "Players", false},
+};
+
+TEST_F(SharedControls, AParagraphEndsOnTwoWordsOrMoreAndKeepsItsOtherLines)
+{
+    QQmlComponent component(&Engine::DeviceWindow::Current()->GetQmlEngine());
+    component.setData(R"(
+import QtQuick
+import Tessel.ui
+RichLabel {
+    property var lineWidths: []
+    width: 300
+    onLineLaidOut: line => { if (line.number === 0) lineWidths = []; lineWidths.push(line.implicitWidth); }
+})",
+                      QUrl("qrc:/qml/Paragraph.qml"));
+    const auto paragraph = [&](const char* text, bool noLoneLastWord) {
+        std::unique_ptr<QObject> label(
+            component.createWithInitialProperties({{"richText", text}, {"noLoneLastWord", noLoneLastWord}}));
+        if (!label)
+            ADD_FAILURE() << component.errorString().toStdString();
+        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(label.release()));
+    };
+    const auto lineWidths = [](const QQuickItem& label) {
+        std::vector<double> widths;
+        for (const QVariant& width : label.property("lineWidths").toList())
+            widths.push_back(width.toDouble());
+        return widths;
+    };
+
+    for (const Paragraph& example : Paragraphs)
+    {
+        SCOPED_TRACE(example.Case);
+        const std::unique_ptr<QQuickItem> ragged = paragraph(example.RichText, false);
+        const std::unique_ptr<QQuickItem> even = paragraph(example.RichText, true);
+        ASSERT_TRUE(ragged && even);
+        ASSERT_EQ(Testing::Ui::EndsAParagraphOnALoneWord(*ragged), example.EndsAParagraphOnALoneWord);
+        EXPECT_FALSE(Testing::Ui::EndsAParagraphOnALoneWord(*even));
+        EXPECT_EQ(even->property("text").toString().replace("&nbsp;", " "), ragged->property("text").toString());
+        const std::vector<double> raggedLines = lineWidths(*ragged);
+        const std::vector<double> evenLines = lineWidths(*even);
+        ASSERT_EQ(evenLines.size(), raggedLines.size()) << "No paragraph grows taller";
+        std::vector<std::size_t> changed;
+        for (std::size_t line = 0; line < evenLines.size(); ++line)
+            if (evenLines[line] != raggedLines[line])
+                changed.push_back(line);
+        if (!example.EndsAParagraphOnALoneWord)
+        {
+            EXPECT_THAT(changed, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(changed.size(), 2U) << "Only the last two lines of the paragraph change";
+        const std::size_t last = changed[1];
+        EXPECT_EQ(changed[0], last - 1);
+        EXPECT_GT(evenLines[last], 2 * raggedLines[last]);
+        EXPECT_LE(evenLines[last], evenLines[last - 1]) << "The last line stays the shorter";
+    }
 }
 
 TEST(RichText, KeepsItsOwnTagsAndEscapesEverythingElse)

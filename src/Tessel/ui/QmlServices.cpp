@@ -1,10 +1,10 @@
 #include "Tessel/ui/QmlServices.h"
 
 #include "Tessel/localization/LocalizationController.h"
-#include "Tessel/ui/LineBalance.h"
 #include "Tessel/ui/RichText.h"
 #include "engine/io/Resources.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/LineBalance.h"
 #include "engine/qt/QmlView.h"
 
 #include <QPainter>
@@ -101,7 +101,12 @@ QString TextService::styled(const QString& richText) const
 
 qreal TextService::balancedWidth(const QString& text, bool styled, const QFont& font, qreal width) const
 {
-    return BalancedWidth(text, styled, font, width);
+    return Engine::BalancedWidth(text, styled, font, width);
+}
+
+QString TextService::withoutLoneLastWord(const QString& text, bool styled, const QFont& font, qreal width) const
+{
+    return Engine::WithoutLoneLastWord(text, styled, font, width);
 }
 
 } // namespace Tessel

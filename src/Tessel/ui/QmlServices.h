@@ -27,6 +27,7 @@ public:
     Q_INVOKABLE QString styled(const QString& richText) const;
     Q_INVOKABLE QString forCapitals(const QString& text, int revision) const;
     Q_INVOKABLE qreal balancedWidth(const QString& text, bool styled, const QFont& font, qreal width) const;
+    Q_INVOKABLE QString withoutLoneLastWord(const QString& text, bool styled, const QFont& font, qreal width) const;
 
 Q_SIGNALS:
     void LanguageChanged();

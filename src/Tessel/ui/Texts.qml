@@ -27,4 +27,9 @@ QtObject {
     function balancedWidth(text, styled, font, width) {
         return textService.balancedWidth(text, styled, font, width);
     }
+
+    // The text, with its last words bound together when its last line at `width` would hold one word alone.
+    function withoutLoneLastWord(text, styled, font, width) {
+        return textService.withoutLoneLastWord(text, styled, font, width);
+    }
 }

@@ -12,5 +12,6 @@ RichLabel {
     fallback: view.disclaimer.fallback
     parameters: view.disclaimer.parameters
     font.pixelSize: Style.captionSize + 1
+    noLoneLastWord: true
     onLinkActivated: link => view.links.open(link)
 }

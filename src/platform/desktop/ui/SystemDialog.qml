@@ -67,11 +67,14 @@ Item {
             spacing: 16
 
             SystemText {
+                objectName: "systemTitle"
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: root.dialog.title
                 color: "#1a1c20"
                 font.pixelSize: 22
+                // Its lines are of even length, so that no word is left alone on the last one.
+                rightPadding: width - root.panel.balancedWidth(text, font, width)
             }
 
             Image {

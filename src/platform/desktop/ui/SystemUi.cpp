@@ -1,6 +1,7 @@
 #include "platform/desktop/ui/SystemUi.h"
 
 #include "engine/qt/Convert.h"
+#include "engine/qt/LineBalance.h"
 #include "engine/stage/Input.h"
 
 namespace Platform
@@ -59,6 +60,11 @@ void SystemUi::cancel()
 {
     if (Top() && Top()->IsCancellable)
         Engine::Guarded([this] { Close({}); });
+}
+
+qreal SystemUi::balancedWidth(const QString& text, const QFont& font, qreal width) const
+{
+    return Engine::BalancedWidth(text, false, font, width);
 }
 
 QVariantMap SystemUi::DialogModel() const

@@ -4,6 +4,7 @@
 #include "engine/qt/QmlView.h"
 #include "engine/routines/Routine.h"
 
+#include <QFont>
 #include <QVariant>
 
 #include <functional>
@@ -76,6 +77,8 @@ public:
 
     Q_INVOKABLE void press(const QString& button, const QString& text, int stars);
     Q_INVOKABLE void cancel();
+    /// The width in which a title wraps into lines of even length, as the system's own titles do.
+    Q_INVOKABLE qreal balancedWidth(const QString& text, const QFont& font, qreal width) const;
 
 Q_SIGNALS:
     void DialogChanged();

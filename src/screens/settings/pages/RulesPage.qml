@@ -35,6 +35,7 @@ SubPage {
                     color: block.modelData.isHeading ? Style.felt : Style.ink
                     font.pixelSize: block.modelData.size
                     font.weight: block.modelData.isHeading ? Font.Bold : Font.Normal
+                    noLoneLastWord: true
                     onLinkActivated: link => root.page.links.open(link)
                 }
 

@@ -33,6 +33,7 @@ ColumnLayout {
                 font.weight: isTitle ? Font.Bold : Font.Normal
                 lineHeight: isTitle ? 1 : 1.25
                 balanced: isTitle
+                noLoneLastWord: !isTitle
             }
         }
     }

@@ -1,0 +1,222 @@
+#include "engine/qt/LineBalance.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Engine
+{
+namespace
+{
+
+// Below this the search stops; a text is then at most a pixel wider than it needs.
+constexpr qreal Precision = 0.5;
+// What a label and this measure may differ by in rounding, so that the label never needs a line more.
+constexpr qreal Margin = 1.5;
+
+// As a Qt Quick Text lays out, which is in design metrics unless it renders natively.
+void Prepare(QTextDocument& document, const QString& text, bool styled, const QFont& font)
+{
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    document.setDefaultTextOption(option);
+    if (styled)
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+}
+
+int LineCount(QTextDocument& document, qreal width)
+{
+    document.setTextWidth(width);
+    document.documentLayout()->documentSize();
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
+}
+
+struct Line
+{
+    // Positions in the document.
+    int Start = 0;
+    int Length = 0;
+    qreal Width = 0;
+
+    int End() const { return Start + Length; }
+    bool operator==(const Line& other) const { return Start == other.Start && Length == other.Length; }
+};
+
+std::vector<Line> LinesOf(QTextDocument& document, qreal width)
+{
+    document.setTextWidth(width);
+    document.documentLayout()->documentSize();
+    std::vector<Line> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (int index = 0; index < block.layout()->lineCount(); ++index)
+        {
+            const QTextLine line = block.layout()->lineAt(index);
+            lines.push_back({block.position() + line.textStart(), line.textLength(), line.naturalTextWidth()});
+        }
+    return lines;
+}
+
+// Whether the last line holds one word, after the line above in the same paragraph: a line after a line break of the
+// text's own is meant to stand alone, however short.
+bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line& last)
+{
+    if (above.End() != last.Start || document.characterAt(last.Start - 1) == QChar::LineSeparator)
+        return false;
+    bool hasWord = false;
+    bool spaceAfterWord = false;
+    for (int at = last.Start; at < last.End(); ++at)
+    {
+        const bool space = document.characterAt(at).isSpace();
+        if (!space && spaceAfterWord)
+            return false;
+        hasWord = hasWord || !space;
+        spaceAfterWord = hasWord && space;
+    }
+    return hasWord;
+}
+
+int SpacesIn(const QTextDocument& document, int from, int to)
+{
+    int spaces = 0;
+    for (int at = from; at < to; ++at)
+        spaces += document.characterAt(at) == ' ';
+    return spaces;
+}
+
+// The text with the `count` spaces before its last `skip` ones made no-break spaces; none when a line break of the text
+// lies among those. In markup the spaces inside tags are not counted.
+std::optional<QString> BindSpaces(QString text, bool styled, int skip, int count)
+{
+    int seen = 0;
+    for (qsizetype at = text.size() - 1; at >= 0 && seen < skip + count; --at)
+    {
+        bool lineBreak = text[at] == '\n';
+        if (styled && text[at] == '>')
+        {
+            at = text.lastIndexOf('<', at);
+            if (at < 0)
+                return std::nullopt;
+            lineBreak = QStringView(text).sliced(at).startsWith(QLatin1String("<br"), Qt::CaseInsensitive);
+        }
+        if (lineBreak && seen > skip)
+            return std::nullopt;
+        if (text[at] == ' ' && seen++ >= skip)
+            text.replace(at, 1, styled ? QStringLiteral("&nbsp;") : QString(QChar::Nbsp));
+    }
+    return seen == skip + count ? std::optional(text) : std::nullopt;
+}
+
+// Whether `bound` reads as `original` with no-break spaces for the spaces from `from` to `to`.
+bool ReadsAsBound(const QTextDocument& original, const QTextDocument& bound, int from, int to)
+{
+    if (original.characterCount() != bound.characterCount())
+        return false;
+    for (int at = 0; at < original.characterCount(); ++at)
+    {
+        const QChar was = original.characterAt(at);
+        if (bound.characterAt(at) != (at >= from && at < to && was == ' ' ? QChar(QChar::Nbsp) : was))
+            return false;
+    }
+    return true;
+}
+
+// The text with the last line of a paragraph, `lines[last]`, evened with the one above it; none when it cannot be.
+// Each space of the line above but its last is a place where the last line could start instead, with the words after
+// it bound together. The more move down the more even the two lines are, until the last is the longer.
+std::optional<QString> EvenLastLines(const QTextDocument& document, const std::vector<Line>& lines, std::size_t last,
+                                     const QString& text, bool styled, const QFont& font, qreal width)
+{
+    const Line& above = lines[last - 1];
+    const Line& lone = lines[last];
+    const int skip = SpacesIn(document, lone.Start, document.characterCount());
+    std::optional<QString> best;
+    for (int at = above.End() - 1; at > above.Start; --at)
+    {
+        const int count = SpacesIn(document, at + 1, lone.Start);
+        if (document.characterAt(at) != ' ' || count == 0)
+            continue;
+        const std::optional<QString> bound = BindSpaces(text, styled, skip, count);
+        if (!bound)
+            break;
+        QTextDocument boundDocument;
+        Prepare(boundDocument, *bound, styled, font);
+        const std::vector<Line> boundLines = LinesOf(boundDocument, width);
+        // The other lines stay as they were, and the words that move down fit with room to spare.
+        bool othersKept = boundLines.size() == lines.size();
+        for (std::size_t index = 0; othersKept && index < lines.size(); ++index)
+            othersKept = index + 1 == last || index == last || boundLines[index] == lines[index];
+        if (!othersKept || boundLines[last].Start != at + 1 || boundLines[last].Width > width - Margin ||
+            !ReadsAsBound(document, boundDocument, at + 1, lone.Start))
+            break;
+        // One word must come along; more only while the last line stays the shorter.
+        if (best && boundLines[last].Width > boundLines[last - 1].Width)
+            break;
+        best = *bound;
+    }
+    return best;
+}
+
+} // namespace
+
+qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal width)
+{
+    if (text.isEmpty() || width <= 0)
+        return width;
+
+    QTextDocument document;
+    Prepare(document, text, styled, font);
+    const int lines = LineCount(document, width);
+    if (lines <= document.blockCount())
+        return width;
+
+    qreal narrow = 0;
+    qreal wide = width;
+    while (wide - narrow > Precision)
+    {
+        const qreal middle = (narrow + wide) / 2;
+        (LineCount(document, middle) > lines ? narrow : wide) = middle;
+    }
+    return std::min(width, std::ceil(wide + Margin));
+}
+
+QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font, qreal width)
+{
+    if (text.isEmpty() || width <= 0)
+        return text;
+
+    QString result = text;
+    QTextDocument document;
+    Prepare(document, result, styled, font);
+    std::vector<Line> lines = LinesOf(document, width);
+    // From the last paragraph to the first, as binding the words of one leaves the lines of the others as they are.
+    for (std::size_t last = lines.size(); last-- > 1;)
+    {
+        const bool endsParagraph = last + 1 == lines.size() || lines[last].End() != lines[last + 1].Start ||
+                                   document.characterAt(lines[last + 1].Start - 1) == QChar::LineSeparator;
+        if (!endsParagraph || !EndsOnLoneWord(document, lines[last - 1], lines[last]))
+            continue;
+        if (const std::optional<QString> even = EvenLastLines(document, lines, last, result, styled, font, width))
+        {
+            result = *even;
+            Prepare(document, result, styled, font);
+            lines = LinesOf(document, width);
+        }
+    }
+    return result;
+}
+
+} // namespace Engine

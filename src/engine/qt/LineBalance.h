@@ -1,0 +1,20 @@
+// Wrapped lines of even length: a short last line, such as a lone "the", is what makes a centred text look broken.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace Engine
+{
+
+/// The narrowest width, at most `width`, at which the text wraps into no more lines than at `width` itself.
+/// `styled` says whether the text is the markup of a QML Text in StyledText, else it is plain.
+qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal width);
+
+/// The text such that no paragraph of it ends at `width` on a line that holds one word alone. Where one would, the last
+/// words of the line above are bound to that word by no-break spaces: as many as even the two lines while the last
+/// stays the shorter, and one at least. The other lines, and so the height, stay as they were. A paragraph is what a
+/// line break of the text's own ends.
+QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font, qreal width);
+
+} // namespace Engine
