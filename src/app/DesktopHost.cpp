@@ -207,6 +207,8 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
 {
     const Platform::DeviceProfile profile = LoadProfile(options.device);
     const auto lock = ClaimDataFolder(options.dataFolder);
+    // A journal's reader that goes away makes the next line fail to be written, rather than end the game.
+    std::signal(SIGPIPE, SIG_IGN);
     if (options.journal)
         CheckJournal(*options.journal, options.dataFolder);
     DisplayConnection display = CheckDisplay();
