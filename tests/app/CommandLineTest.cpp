@@ -173,11 +173,17 @@ TEST(CommandLine, NoStoredFileAndNoJournalPipeHoldsTheGameUp)
     for (const bool readerLeaves : {false, true})
     {
         SCOPED_TRACE(readerLeaves ? "The reader goes away" : "The reader stops reading");
-        const int reader = ::open(journal, O_RDONLY | O_NONBLOCK);
+        const int reader = ::open(journal, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         ASSERT_GE(reader, 0);
         QProcess app;
         // As a player's shell leaves it, whatever this program does with it.
-        app.setChildProcessModifier([] { std::signal(SIGPIPE, SIG_DFL); });
+        app.setChildProcessModifier([] {
+            std::signal(SIGPIPE, SIG_DFL);
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+        });
         app.start(Game(), {"--data-dir", data, "--journal", journal});
         std::array<char, 1> first{};
         for (const QDeadlineTimer deadline(30s); !deadline.hasExpired() && app.state() != QProcess::NotRunning &&
@@ -186,12 +192,14 @@ TEST(CommandLine, NoStoredFileAndNoJournalPipeHoldsTheGameUp)
         {
         }
         ASSERT_EQ(first[0], '{') << app.readAllStandardError().toStdString();
+        // Until the modules that write at the quit have started.
+        ASSERT_FALSE(app.waitForFinished(2000));
 
         if (readerLeaves)
             ::close(reader);
         else
         {
-            const int filler = ::open(journal, O_WRONLY | O_NONBLOCK);
+            const int filler = ::open(journal, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             const std::string junk(4096, ' ');
             while (::write(filler, junk.data(), junk.size()) > 0)
             {

@@ -49,7 +49,8 @@ public:
     /// written through, and a folder that holds anything is set aside. Until it is synced, a power cut may leave any
     /// part of the content.
     virtual void Write(const Path& file, std::string_view content) = 0;
-    /// Never waits: a FIFO that nobody reads, or whose reader does not keep up, makes it fail.
+    /// Never waits: a FIFO that nobody reads, or whose reader does not keep up, makes it fail. A FIFO once written to
+    /// is held open until its reader goes away, so that the reader does not see an end after each line.
     virtual void Append(const Path& file, std::string_view content) = 0;
     /// Makes what the latest Write of the file wrote last through a power cut.
     virtual void Sync(const Path& file) = 0;
