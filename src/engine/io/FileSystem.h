@@ -36,7 +36,7 @@ class IFileSystem
 public:
     virtual ~IFileSystem() = default;
 
-    /// Whether a plain file has the name.
+    /// Whether a plain file has the name, or a link that leads to one.
     virtual bool Exists(const Path& file) const = 0;
     /// Whether anything at all has the name: a file, a folder, a link (also one that leads nowhere), a FIFO.
     virtual bool IsTaken(const Path& name) const = 0;
@@ -46,7 +46,7 @@ public:
     virtual std::vector<Path> List(const Path& folder) const = 0;
 
     /// Creates missing folders, and makes the file anew: whatever had its name, a link above all, is removed and never
-    /// written through, and a folder that holds anything is set aside. Until it is synced, a power cut may leave any
+    /// written through, but a folder that holds anything is set aside. Until it is synced, a power cut may leave any
     /// part of the content.
     virtual void Write(const Path& file, std::string_view content) = 0;
     /// Never waits: a FIFO that nobody reads, or whose reader does not keep up, makes it fail. A FIFO once written to
@@ -55,7 +55,8 @@ public:
     /// Makes what the latest Write of the file wrote last through a power cut.
     virtual void Sync(const Path& file) = 0;
     /// Replaces the target in one step, which a power cut afterwards does not undo. A link at the target is replaced,
-    /// not followed; a folder there is set aside first. UnsyncedRenameError says that the renaming has happened.
+    /// not followed; a folder there is removed first when it is empty, and set aside otherwise. UnsyncedRenameError
+    /// says that the renaming has happened.
     virtual void Rename(const Path& from, const Path& to) = 0;
     /// Does nothing when the file is missing.
     virtual void Remove(const Path& file) = 0;
