@@ -91,6 +91,8 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
 {
     const Platform::DeviceProfile profile = Checked([&] { return Platform::DeviceProfile::Load(options.device); });
     const auto lock = Checked([&] { return Platform::DataFolderLock::Claim(options.dataFolder); });
+    // A journal's reader that goes away makes the next line fail to be written, rather than end the game.
+    std::signal(SIGPIPE, SIG_IGN);
     if (options.journal)
         Checked([&] { Platform::CheckJournal(*options.journal, options.dataFolder); });
     Platform::DisplayConnection display = Checked(Platform::CheckDisplay);

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -114,6 +116,7 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         {{"--device", scratch.filePath("fifo")}, "it is not a plain file"},
         {{"--device", scratch.path()}, "it is not a plain file"},
         {{"--device", large.fileName()}, "it is larger than 1 MB"},
+        {{"--device", "/proc/self/pagemap"}, "it is larger than 1 MB"},
         {{"--data-dir", scratch.filePath("broken.json") + "/below"}, "cannot write to the data folder"},
         {{"--data-dir", scratch.path()}, "another copy is already running"},
         {{"--data-dir", held}, "another copy is already running"},
@@ -125,6 +128,8 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
          std::nullopt,
          {{"HOME", scratch.filePath("broken.json")}, {"XDG_DATA_HOME", "rel"}}},
         {{"--data-dir", data, "--journal", scratch.path()}, "cannot write the journal"},
+        {{"--data-dir", data, "--journal", scratch.filePath("fifo")},
+         "cannot write the journal: Nothing reads from it"},
         {{"--data-dir", data, "--journal", data + "/save.json"}, "the journal cannot be kept in the data folder"},
         {{"--data-dir", data, "--journal", data + "/cache/../../data/lock"},
          "the journal cannot be kept in the data folder"},
@@ -245,8 +250,66 @@ TEST(CommandLine, ANameThatIsNotUtf8ReachesTheDiskAsItIs)
     // Qt cannot name the folder, and so neither list it nor remove it.
     const std::filesystem::path folder = QFile::encodeName(scratch.path()).toStdString() + "/caf\xe9";
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "preferences.json"));
     std::filesystem::remove_all(folder);
     EXPECT_THAT(QDir(scratch.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), testing::IsEmpty());
+}
+
+// No stored file holds up the start, whatever it is, and a journal that is a pipe holds up neither the start nor the
+// quit, which writes a line: its reader may stop reading, or go away.
+TEST(CommandLine, NoStoredFileAndNoJournalPipeHoldsTheGameUp)
+{
+    const QTemporaryDir scratch;
+    const QString data = scratch.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data + "/device") && QDir().mkpath(data + "/backup.json/kept"));
+    for (const char* name : {"device/RemoteConfig.json", "device/AppsFlyer.json", "save.json", "preferences.json"})
+        ASSERT_EQ(::mkfifo((data + "/" + name).toLocal8Bit(), 0644), 0) << name;
+    const QByteArray journal = scratch.filePath("journal").toLocal8Bit();
+    ASSERT_EQ(::mkfifo(journal, 0644), 0);
+
+    for (const bool readerLeaves : {false, true})
+    {
+        SCOPED_TRACE(readerLeaves ? "The reader goes away" : "The reader stops reading");
+        const int reader = ::open(journal, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        QProcess app;
+        // As a player's shell leaves it, whatever this program does with it.
+        app.setChildProcessModifier([] {
+            std::signal(SIGPIPE, SIG_DFL);
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+        });
+        app.start(Game(), {"--data-dir", data, "--journal", journal});
+        std::array<char, 1> first{};
+        for (const QDeadlineTimer deadline(30s); !deadline.hasExpired() && app.state() != QProcess::NotRunning &&
+                                                 ::read(reader, first.data(), first.size()) <= 0;
+             app.waitForFinished(50))
+        {
+        }
+        ASSERT_EQ(first[0], '{') << app.readAllStandardError().toStdString();
+        // Until the modules that write at the quit have started.
+        ASSERT_FALSE(app.waitForFinished(2000));
+
+        if (readerLeaves)
+            ::close(reader);
+        else
+        {
+            const int filler = ::open(journal, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            const std::string junk(4096, ' ');
+            while (::write(filler, junk.data(), junk.size()) > 0)
+            {
+            }
+            ::close(filler);
+        }
+        app.terminate();
+        ASSERT_TRUE(app.waitForFinished(10000));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
+        if (!readerLeaves)
+            ::close(reader);
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/text/Json.h"
+#include "support/Obstacles.h"
 #include "support/TestRun.h"
 
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -62,7 +66,28 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndNeverOverwritten)
         run.Launch();
         EXPECT_FALSE(Prefs().HasKey("a"));
         run.Quit();
-        EXPECT_EQ(run.Disk->Read("/data/preferences.unreadable-" + std::to_string(++number) + ".json"), garbage);
+        EXPECT_EQ(run.Disk->Read("/data/preferences.aside-" + std::to_string(++number) + ".json"), garbage);
+    }
+}
+
+// Whatever is not a plain file is no store of settings either, and is kept whole out of the way of the new one.
+TEST(Preferences, AnythingButAFileAtTheirNameIsSetAsideWhole)
+{
+    for (const auto& [kind, holdsSomething, make, isWhole] : Testing::Obstacles())
+    {
+        SCOPED_TRACE(kind);
+        const QTemporaryDir scratch;
+        Testing::TestRun run;
+        run.DiskFolder = Path(scratch.path().toStdString());
+        make(*run.DiskFolder / "preferences.json");
+        run.Launch();
+        EXPECT_TRUE(run.Logged("The preferences cannot be read and are set aside"));
+        Prefs().SetInt("a", 1);
+        EXPECT_TRUE(Prefs().Save());
+        run.Quit();
+        EXPECT_TRUE(isWhole(*run.DiskFolder / "preferences.aside-1.json"));
+        run.Launch();
+        EXPECT_EQ(Prefs().GetInt("a"), 1);
     }
 }
 
@@ -83,7 +108,7 @@ TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)
         EXPECT_EQ(written.value("a", 0), 1) << value;
         EXPECT_EQ(written.value("c", ""), "text") << value;
         EXPECT_FALSE(written.contains("b")) << value;
-        EXPECT_FALSE(run.Disk->Exists("/data/preferences.unreadable-1.json")) << value;
+        EXPECT_FALSE(run.Disk->Exists("/data/preferences.aside-1.json")) << value;
     }
 }
 
@@ -118,9 +143,12 @@ TEST(DiskFileSystem, ReplacesALinkAndNeverWritesThroughIt)
          [](IFileSystem& disk, const Path& folder) { disk.Replace(folder / "backup.json", "ours"); }},
         {"saveTemp.json", "saveTemp.json",
          [](IFileSystem& disk, const Path& folder) { disk.Write(folder / "saveTemp.json", "ours"); }},
+        // As a save is made: its draft is written and synced, and takes the name.
         {"saveTemp.json", "save.json",
          [](IFileSystem& disk, const Path& folder) {
-             disk.Replace(folder / "save.json", "ours", folder / "saveTemp.json");
+             disk.Write(folder / "saveTemp.json", "ours");
+             disk.Sync(folder / "saveTemp.json");
+             disk.Rename(folder / "saveTemp.json", folder / "save.json");
          }},
     };
     for (const auto& [link, written, write] : cases)
@@ -140,6 +168,90 @@ TEST(DiskFileSystem, ReplacesALinkAndNeverWritesThroughIt)
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             EXPECT_FALSE(entry.is_symlink()) << entry.path();
     }
+}
+
+// Opening a FIFO waits for a writer, and a device or a file of the kernel's may never end.
+TEST(DiskFileSystem, ReadsOnlyAPlainFileAndNoMoreThanItIsAskedTo)
+{
+    const QTemporaryDir scratch;
+    const Path folder(scratch.path().toStdString());
+    DiskFileSystem disk;
+    for (const auto& [kind, holdsSomething, make, isWhole] : Testing::Obstacles())
+    {
+        make(folder / kind);
+        EXPECT_THROW(disk.Read(folder / kind), FileError) << kind;
+        EXPECT_FALSE(disk.Exists(folder / kind)) << kind;
+        EXPECT_TRUE(disk.IsTaken(folder / kind)) << kind;
+    }
+    EXPECT_FALSE(disk.IsTaken(folder / "missing"));
+    EXPECT_THROW(disk.Read("/dev/zero"), FileError);
+    EXPECT_EQ(disk.Read("/proc/self/pagemap", 1000).size(), 1001u);
+    disk.Write(folder / "file", "abc");
+    EXPECT_EQ(disk.Read(folder / "file", 2), "abc");
+    EXPECT_EQ(disk.Read(folder / "file", 3), "abc");
+}
+
+// A journal may be a FIFO. Nothing waits for it: what cannot go at once is refused, and a reader gets the rest.
+TEST(DiskFileSystem, AppendsToAFifoWithoutEverWaiting)
+{
+    const QTemporaryDir scratch;
+    const Path fifo = Path(scratch.path().toStdString()) / "journal";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    DiskFileSystem disk;
+    EXPECT_THROW(disk.Append(fifo, ""), FileError) << "Nothing reads it";
+
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    disk.Append(fifo, "line\n");
+    std::array<char, 16> received{};
+    EXPECT_EQ(::read(reader, received.data(), received.size()), 5);
+
+    // A reader that does not keep up lets the pipe fill.
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    int appended = 0;
+    try
+    {
+        for (; appended < 100; ++appended)
+            disk.Append(fifo, std::string(1000, 'x'));
+    }
+    catch (const FileError&)
+    {
+    }
+    EXPECT_LT(appended, 100);
+    ::close(reader);
+}
+
+// A sync by name would wait on a FIFO that has the name by then, or reach another file than the one written.
+TEST(DiskFileSystem, SyncsTheFileThatItWrote)
+{
+    const QTemporaryDir scratch;
+    const Path folder(scratch.path().toStdString());
+    DiskFileSystem disk;
+    disk.Write(folder / "draft", "ours");
+    std::filesystem::rename(folder / "draft", folder / "moved");
+    ASSERT_EQ(::mkfifo((folder / "draft").c_str(), 0644), 0);
+    EXPECT_NO_THROW(disk.Sync(folder / "draft"));
+    EXPECT_THROW(disk.Sync(folder / "draft"), FileError) << "It did not write this one";
+    EXPECT_NO_THROW(disk.Sync(folder / "moved"));
+}
+
+// A name is free only when nothing at all has it. A folder goes whole, and no run of the app is needed.
+TEST(DiskFileSystem, SetsAsideWhateverHasTheNameAtTheFirstFreeName)
+{
+    const QTemporaryDir scratch;
+    const Path folder(scratch.path().toStdString());
+    ASSERT_EQ(::mkfifo((folder / "save.aside-1.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink(folder / "nowhere", folder / "save.aside-2.json");
+    std::filesystem::create_directory(folder / "save.aside-3.json");
+    DiskFileSystem disk;
+    disk.Write(folder / "save.json", "game");
+    EXPECT_EQ(disk.SetAside(folder / "save.json"), folder / "save.aside-4.json");
+    EXPECT_EQ(disk.Read(folder / "save.aside-4.json"), "game");
+
+    disk.Write(folder / "lock" / "kept", "kept");
+    EXPECT_EQ(DiskFileSystem().SetAside(folder / "lock"), folder / "lock.aside-1");
+    EXPECT_EQ(disk.Read(folder / "lock.aside-1" / "kept"), "kept");
+    EXPECT_FALSE(disk.IsTaken(folder / "lock") || disk.IsTaken(folder / "save.json"));
 }
 
 enum class Level

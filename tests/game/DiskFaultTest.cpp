@@ -16,10 +16,25 @@ namespace
 using namespace Canasta;
 using namespace Testing;
 using Engine::Prefs;
+using testing::AnyOf;
 using testing::IsEmpty;
 
 constexpr int FirstSeed = 1;
 constexpr int Forever = 1'000'000;
+
+// None, and a failure of the test, when the file holds no whole record.
+std::optional<Data> Record(const Engine::IFileSystem& disk, const Engine::Path& file)
+{
+    try
+    {
+        return Data::FromText(disk.Read(file));
+    }
+    catch (const std::exception& error)
+    {
+        ADD_FAILURE() << file << ": " << error.what();
+        return std::nullopt;
+    }
+}
 
 int Stored(const char* key)
 {
@@ -243,11 +258,35 @@ TEST(DiskFaults, ACutOrAFailureAtAnyOperationOfASaveLeavesTheGameAndItsBackupWho
                     EXPECT_FALSE(run.Disk->Exists(save.parent_path() / draft)) << draft;
             }
 
-            const Data saved = Data::FromText(run.Disk->Read(save));
-            const Data backedUp = Data::FromText(run.Disk->Read(backup));
-            EXPECT_TRUE(saved == old || saved == newer) << saved.startingPlayer;
-            EXPECT_TRUE(backedUp == older || backedUp == old) << backedUp.startingPlayer;
+            EXPECT_THAT(Record(*run.Disk, save), AnyOf(old, newer));
+            EXPECT_THAT(Record(*run.Disk, backup), AnyOf(older, old));
         }
+}
+
+// A renaming that has happened but may not last a power cut is no failure to rename: the save that it ends is made, and
+// a file set aside has moved. A save whose backup did not get through is not made.
+TEST(DiskFaults, ARenamingWhoseFolderCannotBeSyncedHasHappened)
+{
+    const Data old{.wasSaved = true, .startingPlayer = 1}, newer{.wasSaved = true, .startingPlayer = 2};
+    const Engine::Path save = "/data/save.json";
+    for (const auto& [step, written] : {std::pair(5, true), std::pair(4, false)})
+    {
+        SCOPED_TRACE(step);
+        LaunchedRun run;
+        ASSERT_TRUE(SaveFiles::Write(old));
+        run.Disk->FailFolderSyncAt(run.Disk->CountOperations() + step);
+        EXPECT_EQ(SaveFiles::Write(newer), written);
+        EXPECT_EQ(Record(*run.Disk, save), written ? newer : old);
+        EXPECT_FALSE(run.Disk->Exists("/data/saveTemp.json"));
+    }
+
+    LaunchedRun run;
+    ASSERT_TRUE(SaveFiles::Write(old));
+    run.Disk->SetReadable(save, false);
+    run.Disk->FailFolderSyncAt(run.Disk->CountOperations());
+    EXPECT_EQ(SaveFiles::Read(), std::nullopt);
+    EXPECT_TRUE(run.Logged("save.json is kept as save.aside-1.json"));
+    EXPECT_FALSE(run.Logged("stays where it is"));
 }
 
 // The player hears once that play is not being saved, and play goes on. The next save that gets through holds the

@@ -4,8 +4,11 @@
 #include "game/flow/GameScoreController.h"
 #include "game/round/DealerController.h"
 #include "game/save/GamePersistence.h"
+#include "game/save/SaveFiles.h"
+#include "support/Obstacles.h"
 #include "support/game/RandomHuman.h"
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace
@@ -167,7 +170,7 @@ TEST_F(Seed42, AFileThatCannotBeOpenedIsKeptAsideWholeAndNothingReplacesIt)
         const char* aside;
     };
     for (const auto& [unreadable, saveDamaged, aside] :
-         {Case{"save.json", false, "save.unreadable-1.json"}, Case{"backup.json", true, "backup.unreadable-1.json"}})
+         {Case{"save.json", false, "save.aside-1.json"}, Case{"backup.json", true, "backup.aside-1.json"}})
     {
         SCOPED_TRACE(unreadable);
         DrawFromStock();
@@ -187,6 +190,77 @@ TEST_F(Seed42, AFileThatCannotBeOpenedIsKeptAsideWholeAndNothingReplacesIt)
         Disk->SetReadable(File(aside), true);
         EXPECT_EQ(Disk->Read(File(aside)), kept);
     }
+}
+
+// The save's files on the real disk, in a scratch folder.
+struct SaveFilesOnDisk : TestRun
+{
+    SaveFilesOnDisk()
+    {
+        DiskFolder = Engine::Path(scratch.path().toStdString());
+        Launch();
+    }
+    ~SaveFilesOnDisk() override { Quit(); }
+
+    std::optional<Data> Stored(const char* name) const
+    {
+        try
+        {
+            return Data::FromText(Engine::DiskFileSystem().Read(*DiskFolder / name));
+        }
+        catch (const std::exception& error)
+        {
+            ADD_FAILURE() << name << ": " << error.what();
+            return std::nullopt;
+        }
+    }
+
+    const QTemporaryDir scratch;
+};
+
+const Data Older{.wasSaved = true, .startingPlayer = 1}, Old{.wasSaved = true, .startingPlayer = 2},
+    Newer{.wasSaved = true, .startingPlayer = 3};
+
+// What is not a plain file holds no game, and gives way to the backup as a damaged save does. It is kept whole all the
+// same.
+TEST(SavedGame, AnythingButAFileAtTheSavesNameGivesWayToTheBackup)
+{
+    for (const auto& [kind, holdsSomething, make, isWhole] : Obstacles())
+    {
+        SCOPED_TRACE(kind);
+        SaveFilesOnDisk run;
+        ASSERT_TRUE(SaveFiles::Write(Older) && SaveFiles::Write(Old));
+        run.Kill();
+        std::filesystem::remove(*run.DiskFolder / "save.json");
+        make(*run.DiskFolder / "save.json");
+        run.Launch();
+        EXPECT_EQ(SaveFiles::Read(), Older);
+        EXPECT_EQ(run.Stored("save.json"), Older);
+        EXPECT_TRUE(isWhole(*run.DiskFolder / "save.aside-1.json"));
+        EXPECT_TRUE(SaveFiles::Write(Newer));
+    }
+}
+
+// Whatever has the name of the backup or of a draft, the game is saved, and what may hold something is kept whole.
+TEST(SavedGame, IsWrittenWhateverHasTheNameOfTheBackupOrOfADraft)
+{
+    for (const char* name : {"backup.json", "saveTemp.json", "backup.json.new"})
+        for (const auto& [kind, holdsSomething, make, isWhole] : Obstacles())
+        {
+            SCOPED_TRACE(testing::Message() << kind << " at " << name);
+            SaveFilesOnDisk run;
+            ASSERT_TRUE(SaveFiles::Write(Older));
+            make(*run.DiskFolder / name);
+            EXPECT_TRUE(SaveFiles::Write(Old));
+            EXPECT_TRUE(SaveFiles::Write(Newer));
+            EXPECT_EQ(run.Stored("save.json"), Newer);
+            EXPECT_EQ(run.Stored("backup.json"), Old);
+            if (holdsSomething)
+            {
+                EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(*run.DiskFolder),
+                                                [&](const auto& entry) { return isWhole(entry.path()); }));
+            }
+        }
 }
 
 TEST_F(Seed42, AnImpossibleSaveGivesWayToTheBackupWithItsSeatAndThatToANewRound)

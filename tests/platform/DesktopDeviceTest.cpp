@@ -1,6 +1,8 @@
 #include "platform/android/AndroidBridge.h"
+#include "support/Obstacles.h"
 #include "support/TestRun.h"
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace
@@ -30,6 +32,41 @@ TEST(DeviceProfile, RefusesNonsense)
                              R"({"ads": "maybe"})", R"({"safeInsets": {"top": 700}})", R"({"remoteConfig": 1})"})
         EXPECT_THROW(DeviceProfile::FromJson(Engine::ParseJson(json)), std::runtime_error) << json;
     EXPECT_THROW(DeviceProfile::Load("missing.json"), ProfileError);
+}
+
+// What a service keeps is read from a plain file only, so that a FIFO at its name reads at once as a new record, and
+// is written into the data folder only, so that a link in place of the device's folder is replaced, never written
+// through.
+TEST(DesktopDevice, KeepsTheStateOfItsServicesInTheDataFolderWhateverHasTheirNames)
+{
+    const Engine::Json fetched{{"fetched", true}};
+    const auto keep = [&](const Engine::Path& data) {
+        Testing::TestRun run;
+        run.DiskFolder = data;
+        run.Launch();
+        DesktopDevice& device = DesktopDevice::Current();
+        EXPECT_EQ(device.LoadState<Engine::Json>("RemoteConfig"), Engine::Json());
+        device.SaveState("RemoteConfig", fetched);
+        EXPECT_EQ(device.LoadState<Engine::Json>("RemoteConfig"), fetched);
+    };
+    for (const auto& [kind, holdsSomething, make, isWhole] : Testing::Obstacles())
+    {
+        SCOPED_TRACE(kind);
+        const QTemporaryDir scratch;
+        const Engine::Path data(scratch.path().toStdString());
+        make(data / "device" / "RemoteConfig.json");
+        keep(data);
+    }
+
+    const QTemporaryDir scratch;
+    const Engine::Path data = Engine::Path(scratch.path().toStdString()) / "data";
+    const Engine::Path elsewhere = Engine::Path(scratch.path().toStdString()) / "elsewhere";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory_symlink(elsewhere, data / "device");
+    keep(data);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "device"));
 }
 
 TEST(AndroidBridge, CallsByNameAndJournalsWhatLeavesTheApp)

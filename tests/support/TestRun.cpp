@@ -23,13 +23,20 @@ void TestRun::Launch(const Action& prepare)
 {
     Quit();
     ForgetLogAndCalls();
-    _runtime = std::make_unique<Runtime>(Environment{.clock = Clock,
-                                                     .files = Disk,
-                                                     .http = Web,
-                                                     .audio = Speaker,
-                                                     .seed = Seed,
-                                                     .device = Profile.ToFacts(),
-                                                     .build = Build});
+    Environment environment{.clock = Clock,
+                            .files = Disk,
+                            .http = Web,
+                            .audio = Speaker,
+                            .seed = Seed,
+                            .device = Profile.ToFacts(),
+                            .build = Build};
+    if (DiskFolder)
+    {
+        environment.files = std::make_shared<DiskFileSystem>();
+        environment.dataFolder = *DiskFolder;
+        environment.cacheFolder = *DiskFolder / "cache";
+    }
+    _runtime = std::make_unique<Runtime>(std::move(environment));
 
     const auto keep = [this](auto& list, auto item) {
         const std::scoped_lock lock(_mutex);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     Engine::Duration FrameLength{1.0 / 60};
     const std::shared_ptr<Engine::VirtualClock> Clock = std::make_shared<Engine::VirtualClock>();
     const std::shared_ptr<Engine::MemoryFileSystem> Disk = std::make_shared<Engine::MemoryFileSystem>();
+    /// A folder of the real disk to keep the data in, in place of Disk.
+    std::optional<Engine::Path> DiskFolder;
     const std::shared_ptr<FakeWeb> Web = std::make_shared<FakeWeb>();
     const std::shared_ptr<FakeSpeaker> Speaker = std::make_shared<FakeSpeaker>();
 

@@ -2,23 +2,21 @@
 
 #include "engine/Runtime.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace Engine
 {
 namespace
 {
 
-void Check(bool succeeded, const QFile& file)
-{
-    if (!succeeded)
-        throw FileError(file.errorString().toStdString(), file.filesystemFileName());
-}
+constexpr std::size_t Unlimited = std::numeric_limits<std::size_t>::max();
 
 void Check(const std::error_code& error, const Path& path)
 {
@@ -32,40 +30,137 @@ void CheckErrno(bool succeeded, const Path& path)
         Check(std::error_code(errno, std::generic_category()), path);
 }
 
-void WriteTo(const Path& path, std::string_view content, QIODevice::OpenMode mode)
+// Closes the descriptor when it goes, keeping the errno of what failed before.
+class Descriptor
+{
+public:
+    explicit Descriptor(int handle) : _handle(handle) {}
+    Descriptor(Descriptor&& other) noexcept : _handle(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        Descriptor old(std::exchange(_handle, other.Release()));
+        return *this;
+    }
+    ~Descriptor()
+    {
+        const int problem = errno;
+        if (_handle >= 0)
+            ::close(_handle);
+        errno = problem;
+    }
+
+    int Get() const { return _handle; }
+    int Release() { return std::exchange(_handle, -1); }
+
+private:
+    int _handle;
+};
+
+// Opening a FIFO for reading waits for a writer unless it is told not to wait; whatever is not a plain file is
+// refused once it is open, before anything is read from it.
+Descriptor OpenPlainFile(const Path& file, int flags)
+{
+    Descriptor descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+    CheckErrno(descriptor.Get() >= 0, file);
+    struct stat facts = {};
+    CheckErrno(::fstat(descriptor.Get(), &facts) == 0, file);
+    if (!S_ISREG(facts.st_mode))
+        throw FileError("Not a plain file", file);
+    return descriptor;
+}
+
+std::error_code TryToWriteAll(int handle, std::string_view content)
+{
+    while (!content.empty())
+    {
+        const ssize_t written = ::write(handle, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return {errno, std::generic_category()};
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+void WriteAll(int handle, std::string_view content, const Path& file)
+{
+    if (const std::error_code error = TryToWriteAll(handle, content);
+        error == std::errc::resource_unavailable_try_again)
+        throw FileError("It is not being read fast enough", file);
+    else
+        Check(error, file);
+}
+
+// The reader of a FIFO sees its end as soon as no writer holds it open, so a FIFO that has been appended to is held
+// open for the rest of the process, by every DiskFileSystem alike, until its reader goes away.
+class HeldFifos
+{
+public:
+    static HeldFifos& Get()
+    {
+        static HeldFifos fifos;
+        return fifos;
+    }
+
+    /// Tells whether the FIFO of this name was held and has taken the content.
+    bool TryToAppend(const Path& file, std::string_view content)
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto held = _fifos.find(file);
+        if (held == _fifos.end())
+            return false;
+        struct stat named = {}, open = {};
+        const bool same = ::stat(file.c_str(), &named) == 0 && ::fstat(held->second, &open) == 0 &&
+                          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+        if (const std::error_code error = same ? TryToWriteAll(held->second, content) : std::error_code();
+            same && error != std::errc::broken_pipe)
+        {
+            if (error == std::errc::resource_unavailable_try_again)
+                throw FileError("It is not being read fast enough", file);
+            Check(error, file);
+            return true;
+        }
+        ::close(held->second);
+        _fifos.erase(held);
+        return false;
+    }
+
+    void Hold(const Path& file, int descriptor)
+    {
+        const std::scoped_lock lock(_mutex);
+        if (!_fifos.emplace(file, descriptor).second)
+            ::close(descriptor);
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<Path, int> _fifos;
+};
+
+void CreateFolderOf(const Path& file)
 {
     std::error_code error;
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), error);
-    Check(error, path);
-
-    QFile file(path);
-    Check(file.open(mode) && file.write(content.data(), std::ssize(content)) == std::ssize(content) && file.flush(),
-          file);
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), error);
+    Check(error, file);
 }
 
 // A rename lasts through a power cut only once the folder that holds it has reached the disk. Some file systems cannot
 // sync a folder, and say so; theirs is as durable as it gets.
-void SyncFolder(const Path& folder)
+std::error_code SyncFolder(const Path& folder)
 {
-    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    CheckErrno(handle >= 0, folder);
-    const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
-    const int problem = errno;
-    ::close(handle);
-    errno = problem;
-    CheckErrno(synced, folder);
+    const Descriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.Get() < 0 || (::fsync(handle.Get()) != 0 && errno != EINVAL))
+        return {errno, std::generic_category()};
+    return {};
 }
 
 } // namespace
 
 void IFileSystem::Replace(const Path& file, std::string_view content)
 {
-    Replace(file, content, Path(file).concat(".new"));
-}
-
-void IFileSystem::Replace(const Path& file, std::string_view content, const Path& draft)
-{
+    const Path draft = Path(file).concat(".new");
     try
     {
         Write(draft, content);
@@ -86,16 +181,29 @@ void IFileSystem::Replace(const Path& file, std::string_view content, const Path
     }
 }
 
-Path SetAside(const Path& file)
+Path IFileSystem::SetAside(const Path& name)
 {
     for (int number = 1;; ++number)
-        if (Path aside = file.parent_path() /
-                         fmt::format("{}.unreadable-{}{}", file.stem().string(), number, file.extension().string());
-            !Files().Exists(aside))
+        if (Path aside = name.parent_path() /
+                         fmt::format("{}.aside-{}{}", name.stem().string(), number, name.extension().string());
+            !IsTaken(aside))
         {
-            Files().Rename(file, aside);
+            try
+            {
+                Rename(name, aside);
+            }
+            catch (const UnsyncedRenameError&)
+            {
+                // It has moved all the same, and the next renaming in the folder takes that to the disk.
+            }
             return aside;
         }
+}
+
+DiskFileSystem::~DiskFileSystem()
+{
+    for (const auto& [file, descriptor] : _unsynced)
+        ::close(descriptor);
 }
 
 bool DiskFileSystem::Exists(const Path& file) const
@@ -104,13 +212,36 @@ bool DiskFileSystem::Exists(const Path& file) const
     return std::filesystem::is_regular_file(file, error);
 }
 
-Bytes DiskFileSystem::Read(const Path& path) const
+bool DiskFileSystem::IsTaken(const Path& name) const
 {
-    QFile file(path);
-    Check(file.open(QIODevice::ReadOnly), file);
-    const QByteArray content = file.readAll();
-    Check(file.error() == QFile::NoError, file);
-    return content.toStdString();
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(name, error));
+}
+
+Bytes DiskFileSystem::Read(const Path& file) const
+{
+    return Read(file, Unlimited);
+}
+
+// A file of the kernel's, such as /proc/self/pagemap, says that it is empty and goes on without end. Some of them take
+// only reads of whole records, so the buffer is always offered whole.
+Bytes DiskFileSystem::Read(const Path& file, std::size_t limit) const
+{
+    const Descriptor descriptor = OpenPlainFile(file, O_RDONLY);
+    const std::size_t most = limit == Unlimited ? Unlimited : limit + 1;
+    Bytes content;
+    std::array<char, 64 * 1024> buffer;
+    while (content.size() < most)
+    {
+        const ssize_t count = ::read(descriptor.Get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        CheckErrno(count >= 0, file);
+        if (count == 0)
+            break;
+        content.append(buffer.data(), std::min(static_cast<std::size_t>(count), most - content.size()));
+    }
+    return content;
 }
 
 std::vector<Path> DiskFileSystem::List(const Path& folder) const
@@ -128,28 +259,60 @@ std::vector<Path> DiskFileSystem::List(const Path& folder) const
 // followed.
 void DiskFileSystem::Write(const Path& file, std::string_view content)
 {
-    Remove(file);
-    WriteTo(file, content, QIODevice::WriteOnly | QIODevice::NewOnly);
+    ClearWayFor(file);
+    CreateFolderOf(file);
+    Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    CheckErrno(descriptor.Get() >= 0, file);
+    WriteAll(descriptor.Get(), content, file);
+    const std::scoped_lock lock(_mutex);
+    Hold(file, descriptor.Release());
 }
 
+// A FIFO that nobody reads cannot even be opened without waiting, and is refused instead.
 void DiskFileSystem::Append(const Path& file, std::string_view content)
 {
-    WriteTo(file, content, QIODevice::WriteOnly | QIODevice::Append);
+    if (HeldFifos::Get().TryToAppend(file, content))
+        return;
+    CreateFolderOf(file);
+    Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (descriptor.Get() < 0 && errno == ENXIO)
+        throw FileError("Nothing reads from it", file);
+    CheckErrno(descriptor.Get() >= 0, file);
+    WriteAll(descriptor.Get(), content, file);
+    struct stat facts = {};
+    if (::fstat(descriptor.Get(), &facts) == 0 && S_ISFIFO(facts.st_mode))
+        HeldFifos::Get().Hold(file, descriptor.Release());
 }
 
-void DiskFileSystem::Sync(const Path& path)
+// Through the descriptor that wrote the file, whatever has its name by now.
+void DiskFileSystem::Sync(const Path& file)
 {
-    QFile file(path);
-    Check(file.open(QIODevice::ReadOnly), file);
-    CheckErrno(::fsync(file.handle()) == 0, path);
+    Descriptor descriptor(-1);
+    {
+        const std::scoped_lock lock(_mutex);
+        descriptor = Descriptor(TakeHeld(file));
+    }
+    if (descriptor.Get() < 0)
+        descriptor = OpenPlainFile(file, O_RDONLY);
+    CheckErrno(::fsync(descriptor.Get()) == 0, file);
 }
 
 void DiskFileSystem::Rename(const Path& from, const Path& to)
 {
     std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(to, error)))
+        ClearWayFor(to);
     std::filesystem::rename(from, to, error);
     Check(error, from);
-    SyncFolder(to.parent_path());
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto held = _unsynced.extract(from))
+            Hold(to, held.mapped());
+        else
+            Forget(to);
+    }
+    if (const std::error_code problem = SyncFolder(to.parent_path()))
+        throw UnsyncedRenameError("It has its new name, but its folder cannot be synced: " + problem.message(), to);
 }
 
 void DiskFileSystem::Remove(const Path& file)
@@ -157,6 +320,53 @@ void DiskFileSystem::Remove(const Path& file)
     std::error_code error;
     std::filesystem::remove(file, error);
     Check(error, file);
+    const std::scoped_lock lock(_mutex);
+    Forget(file);
+}
+
+void DiskFileSystem::MakeFolder(const Path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (fs::is_directory(status))
+        return;
+    if (fs::is_symlink(status))
+        Remove(folder);
+    else if (fs::exists(status))
+        SetAside(folder);
+    fs::create_directories(folder, error);
+    Check(error, folder);
+}
+
+// Only a plain file may take the name. Whatever else has it is removed, a link never followed; a folder that holds
+// anything may hold something of the player's, and is moved aside whole.
+void DiskFileSystem::ClearWayFor(const Path& file)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error)) &&
+        !std::filesystem::is_empty(file, error))
+        SetAside(file);
+    else
+        Remove(file);
+}
+
+void DiskFileSystem::Hold(const Path& file, int descriptor)
+{
+    Forget(file);
+    _unsynced.emplace(file, descriptor);
+}
+
+int DiskFileSystem::TakeHeld(const Path& file)
+{
+    const auto held = _unsynced.extract(file);
+    return held ? held.mapped() : -1;
+}
+
+void DiskFileSystem::Forget(const Path& file)
+{
+    if (const auto held = _unsynced.extract(file))
+        ::close(held.mapped());
 }
 
 IFileSystem& Files()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,49 +22,87 @@ public:
     }
 };
 
-/// The app's only way to files. Every operation but Exists throws FileError when it fails.
+/// A renaming that has happened, though the folder that holds it could not be synced, so that a power cut may still
+/// undo it.
+class UnsyncedRenameError : public FileError
+{
+public:
+    using FileError::FileError;
+};
+
+/// The app's only way to files. Every operation but Exists and IsTaken throws FileError when it fails.
 class IFileSystem
 {
 public:
     virtual ~IFileSystem() = default;
 
+    /// Whether a plain file has the name, or a link that leads to one.
     virtual bool Exists(const Path& file) const = 0;
+    /// Whether anything at all has the name: a file, a folder, a link (also one that leads nowhere), a FIFO.
+    virtual bool IsTaken(const Path& name) const = 0;
+    /// Only a plain file is read. Anything else is refused at once, and nothing waits for a writer or a device.
     virtual Bytes Read(const Path& file) const = 0;
     /// The files directly in a folder, sorted; none when the folder is missing.
     virtual std::vector<Path> List(const Path& folder) const = 0;
 
     /// Creates missing folders, and makes the file anew: whatever had its name, a link above all, is removed and never
-    /// written through. Until it is synced, a power cut may leave any part of the content.
+    /// written through, but a folder that holds anything is set aside. Until it is synced, a power cut may leave any
+    /// part of the content.
     virtual void Write(const Path& file, std::string_view content) = 0;
+    /// Never waits: a FIFO that nobody reads, or whose reader does not keep up, makes it fail. A FIFO once written to
+    /// is held open until its reader goes away, so that the reader does not see an end after each line.
     virtual void Append(const Path& file, std::string_view content) = 0;
+    /// Makes what the latest Write of the file wrote last through a power cut.
     virtual void Sync(const Path& file) = 0;
     /// Replaces the target in one step, which a power cut afterwards does not undo. A link at the target is replaced,
-    /// not followed.
+    /// not followed; a folder there is removed first when it is empty, and set aside otherwise. UnsyncedRenameError
+    /// says that the renaming has happened.
     virtual void Rename(const Path& from, const Path& to) = 0;
     /// Does nothing when the file is missing.
     virtual void Remove(const Path& file) = 0;
+    /// Makes the folder, and those above it, when missing. A link in its place is replaced by a folder and never
+    /// followed; anything else in its place is set aside.
+    virtual void MakeFolder(const Path& folder) = 0;
 
     /// Whatever goes wrong, the file afterwards holds either all of the old content or all of the new. The new content
-    /// goes to a draft beside it first, "file.new" unless named, which a failure does not leave behind.
+    /// goes to a draft beside it first, "file.new", which a failure does not leave behind.
     void Replace(const Path& file, std::string_view content);
-    void Replace(const Path& file, std::string_view content, const Path& draft);
+    /// Moves whatever has the name out of the way, whole, to "stem.aside-N.extension" beside it at the first N that
+    /// nothing has, and gives the new name.
+    Path SetAside(const Path& name);
 };
 
 class DiskFileSystem final : public IFileSystem
 {
 public:
+    DiskFileSystem() = default;
+    DiskFileSystem(const DiskFileSystem&) = delete;
+    DiskFileSystem& operator=(const DiskFileSystem&) = delete;
+    ~DiskFileSystem() override;
+
     bool Exists(const Path& file) const override;
+    bool IsTaken(const Path& name) const override;
     Bytes Read(const Path& file) const override;
+    /// At most `limit` bytes and one more, whatever the file says its size is, so that a longer file shows.
+    Bytes Read(const Path& file, std::size_t limit) const;
     std::vector<Path> List(const Path& folder) const override;
     void Write(const Path& file, std::string_view content) override;
     void Append(const Path& file, std::string_view content) override;
     void Sync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& file) override;
-};
+    void MakeFolder(const Path& folder) override;
 
-/// Moves a file that cannot be used out of the way, to "name.unreadable-N.ext" beside it, and gives the new name.
-Path SetAside(const Path& file);
+private:
+    void ClearWayFor(const Path& file);
+    /// The descriptors of files written and not yet synced, which Sync then syncs. Called with the lock held.
+    void Hold(const Path& file, int descriptor);
+    int TakeHeld(const Path& file);
+    void Forget(const Path& file);
+
+    std::mutex _mutex;
+    std::map<Path, int> _unsynced;
+};
 
 IFileSystem& Files();
 /// For what must last.

@@ -64,6 +64,8 @@ void MemoryFileSystem::Rename(const Path& from, const Path& to)
     File moved = std::move(Existing(from));
     _files.erase(from);
     _files[to] = std::move(moved);
+    if (_operations - 1 == _unsyncedAt)
+        throw UnsyncedRenameError("It has its new name, but its folder cannot be synced: Input/output error", to);
 }
 
 void MemoryFileSystem::Remove(const Path& file)
@@ -95,6 +97,7 @@ void MemoryFileSystem::Reboot()
         if (!std::exchange(file.synced, true))
             file.content.resize(file.content.size() / 2);
     _cutAt = -1;
+    _unsyncedAt = -1;
     _failCount = 0;
 }
 

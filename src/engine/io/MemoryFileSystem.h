@@ -15,6 +15,8 @@ class MemoryFileSystem final : public IFileSystem
 {
 public:
     bool Exists(const Path& file) const override;
+    /// Only files have names here.
+    bool IsTaken(const Path& name) const override { return Exists(name); }
     Bytes Read(const Path& file) const override;
     std::vector<Path> List(const Path& folder) const override;
     void Write(const Path& file, std::string_view content) override;
@@ -22,11 +24,15 @@ public:
     void Sync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& file) override;
+    /// Folders here are only parts of names, and need no making.
+    void MakeFolder(const Path&) override {}
 
     int CountOperations() const { return _operations; }
 
     /// Makes `count` operations fail, from this one on. A write that fails leaves half of its content.
     void FailAt(int operation, int count = 1);
+    /// Makes the renaming at this operation happen, and then fail as one whose folder cannot be synced does.
+    void FailFolderSyncAt(int operation) { _unsyncedAt = operation; }
     /// An unreadable file cannot be opened, as if access were denied, wherever it is renamed to.
     void SetReadable(const Path& file, bool readable);
 
@@ -55,6 +61,7 @@ private:
     std::optional<Image> _atPowerCut;
     int _operations = 0;
     int _cutAt = -1;
+    int _unsyncedAt = -1;
     int _failFrom = 0;
     int _failCount = 0;
 };

@@ -33,12 +33,14 @@ PreferenceStore::PreferenceStore()
     {
         if (Files().Exists(StoreFile()))
             Load();
+        else if (Files().IsTaken(StoreFile()))
+            throw FileError("Not a plain file", StoreFile());
     }
     catch (const std::exception& error)
     {
         _values.clear();
         Log().Write(LogLevel::Error, fmt::format("The preferences cannot be read and are set aside: {}", error.what()));
-        Guarded([] { SetAside(StoreFile()); });
+        Guarded([] { Files().SetAside(StoreFile()); });
     }
 }
 

@@ -45,6 +45,14 @@ void Remove(const Path& file)
     Attempt("A saved game could not be deleted", [&] { Files().Remove(file); });
 }
 
+void KeepAside(const Path& file)
+{
+    const std::string name = file.filename().string();
+    Attempt(name + " cannot be set aside, and stays where it is", [&] {
+        Tessel::Debug::Log(fmt::format("{} is kept as {}", name, Files().SetAside(file).filename().string()));
+    });
+}
+
 // A file that cannot even be opened may hold the newest game, so nothing may replace it: it is set aside, and the game
 // goes on as if there were none.
 std::optional<std::string> Open(const Path& file)
@@ -57,12 +65,33 @@ std::optional<std::string> Open(const Path& file)
     }
     catch (const Engine::FileError& error)
     {
-        const std::string name = file.filename().string();
-        Tessel::Debug::LogError(fmt::format("{} cannot be opened: {}", name, error.what()));
-        Attempt(name + " cannot be set aside, and stays where it is", [&] {
-            Tessel::Debug::Log(fmt::format("{} is kept as {}", name, Engine::SetAside(file).filename().string()));
-        });
+        Tessel::Debug::LogError(fmt::format("{} cannot be opened: {}", file.filename().string(), error.what()));
+        KeepAside(file);
         return std::nullopt;
+    }
+}
+
+// A folder, a FIFO or a link to nothing at the name holds no game, and gives way as a damaged file does. It is kept
+// whole all the same, and out of the way of the files that take its place.
+bool SetAsideIfNoFile(const Path& file)
+{
+    if (Files().Exists(file) || !Files().IsTaken(file))
+        return false;
+    Tessel::Debug::LogError(file.filename().string() + " cannot be read: it is not a plain file");
+    KeepAside(file);
+    return true;
+}
+
+// Once the draft has the name of the save, the save holds the new record, though a power cut may yet undo that.
+void PutInPlace(const Path& draft, const Path& file)
+{
+    try
+    {
+        Files().Rename(draft, file);
+    }
+    catch (const Engine::UnsyncedRenameError& error)
+    {
+        Tessel::Debug::LogWarning(fmt::format("The game is saved, but may not last a power cut: {}", error.what()));
     }
 }
 
@@ -83,7 +112,7 @@ bool SaveFiles::Write(const Data& data)
         WriteDurably(DraftFile(), data.ToText() + '\n');
         if (Files().Exists(SaveFile()))
             Files().Replace(BackupFile(), Files().Read(SaveFile()));
-        Files().Rename(DraftFile(), SaveFile());
+        PutInPlace(DraftFile(), SaveFile());
     });
     if (!written)
         Remove(DraftFile());
@@ -92,11 +121,14 @@ bool SaveFiles::Write(const Data& data)
 
 std::optional<Data> SaveFiles::Read()
 {
-    const std::optional<std::string> text = Open(SaveFile());
-    if (!text)
-        return std::nullopt;
-    if (std::optional<Data> data = Parse(SaveFile(), *text))
-        return data;
+    if (!SetAsideIfNoFile(SaveFile()))
+    {
+        const std::optional<std::string> text = Open(SaveFile());
+        if (!text)
+            return std::nullopt;
+        if (std::optional<Data> data = Parse(SaveFile(), *text))
+            return data;
+    }
 
     const std::optional<std::string> backupText = Open(BackupFile());
     const std::optional<Data> backup = backupText ? Parse(BackupFile(), *backupText) : std::nullopt;

@@ -14,8 +14,8 @@ namespace SaveFiles
 
 /// Whatever goes wrong, save.json afterwards holds all of the old record or all of the new. Tells which.
 bool Write(const Data& data);
-/// None when there is no save.json, or when it cannot be opened and is set aside. One that is damaged gives way to the
-/// backup, and that to an empty record.
+/// None when there is no save.json, or when it cannot be opened and is set aside. One that is damaged, or anything but
+/// a plain file at its name, gives way to the backup, and that to an empty record.
 std::optional<Data> Read();
 /// Makes the backup the saved game, or leaves none if there is no backup.
 void FallBackToBackup();

@@ -20,17 +20,6 @@ namespace
 
 using Engine::Path;
 
-// Keeps what is at the name, whole, under the first free name "lock.aside-N".
-void SetAside(const Path& file)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (int number = 1;; ++number)
-        if (const Path aside = Path(file).concat(fmt::format(".aside-{}", number));
-            !fs::exists(fs::symlink_status(aside, error)))
-            return fs::rename(file, aside, error);
-}
-
 // Only a plain file can hold the lock. A link is removed, never followed, and so is anything else that is not a
 // folder; a folder is removed when it is empty, and otherwise moved aside with all that it holds. Only the copy that
 // holds the data folder does this, so what it looked at is still there when it removes it.
@@ -39,8 +28,16 @@ void ClearWayForLock(const Path& file)
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_type type = fs::symlink_status(file, error).type();
-    if (type != fs::file_type::regular && type != fs::file_type::not_found && !fs::remove(file, error))
-        SetAside(file);
+    if (type == fs::file_type::regular || type == fs::file_type::not_found || fs::remove(file, error))
+        return;
+    try
+    {
+        Engine::DiskFileSystem().SetAside(file);
+    }
+    catch (const Engine::FileError&)
+    {
+        // Opening the lock file then says what is in the way.
+    }
 }
 
 StartError AnotherCopy(const Path& folder)
