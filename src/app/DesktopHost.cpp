@@ -55,7 +55,7 @@ auto Checked(Check check)
 Environment DesktopEnvironment(const CommandLine& options, const Platform::DeviceProfile& profile)
 {
     return {.clock = std::make_shared<SystemClock>(),
-            .files = std::make_shared<DiskFileSystem>(),
+            .files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder)),
             .http = std::make_shared<QtHttpClient>(),
             .audio = CreateOpenAlOutput(),
             .seed = options.seed ? *options.seed : std::random_device()(),

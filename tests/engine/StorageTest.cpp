@@ -171,6 +171,30 @@ TEST(DiskFileSystem, ReplacesALinkAndNeverWritesThroughIt)
 }
 
 // Opening a FIFO waits for a writer, and a device or a file of the kernel's may never end.
+// The data folder may be a link of the player's, but no folder in it leads anywhere else.
+TEST(DiskFileSystem, WritesBelowItsFolderThroughNoLinkInPlaceOfAFolder)
+{
+    const QTemporaryDir scratch;
+    const Path root(scratch.path().toStdString());
+    const Path elsewhere = root / "elsewhere";
+    std::filesystem::create_directories(root / "data" / "cache");
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory_symlink(root / "data", root / "named");
+    std::filesystem::create_directory_symlink(elsewhere, root / "data" / "device");
+    std::filesystem::create_directory_symlink(elsewhere, root / "data" / "cache" / "images");
+
+    DiskFileSystem disk(root / "named" / "");
+    disk.Replace(root / "named" / "device" / "RemoteConfig.json", "{}");
+    disk.Write(root / "named" / "cache" / "images" / "a" / "picture", "pixels");
+    disk.Write(root / "named" / "save.json", "game");
+
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_TRUE(std::filesystem::is_symlink(root / "named"));
+    EXPECT_EQ(disk.Read(root / "data" / "device" / "RemoteConfig.json"), "{}");
+    EXPECT_EQ(disk.Read(root / "data" / "cache" / "images" / "a" / "picture"), "pixels");
+    EXPECT_EQ(disk.Read(root / "data" / "save.json"), "game");
+}
+
 TEST(DiskFileSystem, ReadsOnlyAPlainFileAndNoMoreThanItIsAskedTo)
 {
     const QTemporaryDir scratch;

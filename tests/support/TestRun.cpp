@@ -32,7 +32,7 @@ void TestRun::Launch(const Action& prepare)
                             .build = Build};
     if (DiskFolder)
     {
-        environment.files = std::make_shared<DiskFileSystem>();
+        environment.files = std::make_shared<DiskFileSystem>(*DiskFolder);
         environment.dataFolder = *DiskFolder;
         environment.cacheFolder = *DiskFolder / "cache";
     }

@@ -200,6 +200,12 @@ Path IFileSystem::SetAside(const Path& name)
         }
 }
 
+DiskFileSystem::DiskFileSystem(const Path& keptFolder) : _keptFolder(keptFolder.lexically_normal())
+{
+    if (!_keptFolder.has_filename())
+        _keptFolder = _keptFolder.parent_path();
+}
+
 DiskFileSystem::~DiskFileSystem()
 {
     for (const auto& [file, descriptor] : _unsynced)
@@ -260,7 +266,7 @@ std::vector<Path> DiskFileSystem::List(const Path& folder) const
 void DiskFileSystem::Write(const Path& file, std::string_view content)
 {
     ClearWayFor(file);
-    CreateFolderOf(file);
+    MakeFolderOf(file);
     Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     CheckErrno(descriptor.Get() >= 0, file);
     WriteAll(descriptor.Get(), content, file);
@@ -273,7 +279,7 @@ void DiskFileSystem::Append(const Path& file, std::string_view content)
 {
     if (HeldFifos::Get().TryToAppend(file, content))
         return;
-    CreateFolderOf(file);
+    MakeFolderOf(file);
     Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (descriptor.Get() < 0 && errno == ENXIO)
         throw FileError("Nothing reads from it", file);
@@ -349,6 +355,17 @@ void DiskFileSystem::ClearWayFor(const Path& file)
         SetAside(file);
     else
         Remove(file);
+}
+
+void DiskFileSystem::MakeFolderOf(const Path& file)
+{
+    const Path relative = file.parent_path().lexically_normal().lexically_relative(_keptFolder);
+    if (_keptFolder.empty() || relative.empty() || *relative.begin() == "..")
+        return CreateFolderOf(file);
+    Path folder = _keptFolder;
+    for (const Path& part : relative)
+        if (part != ".")
+            MakeFolder(folder /= part);
 }
 
 void DiskFileSystem::Hold(const Path& file, int descriptor)

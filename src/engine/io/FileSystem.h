@@ -76,6 +76,9 @@ class DiskFileSystem final : public IFileSystem
 {
 public:
     DiskFileSystem() = default;
+    /// Below the folder, every folder on the way to a file that is written is a folder of its own, never a link that
+    /// leads out of it. The folder itself is used as it is named, even when it is a link.
+    explicit DiskFileSystem(const Path& keptFolder);
     DiskFileSystem(const DiskFileSystem&) = delete;
     DiskFileSystem& operator=(const DiskFileSystem&) = delete;
     ~DiskFileSystem() override;
@@ -95,11 +98,13 @@ public:
 
 private:
     void ClearWayFor(const Path& file);
+    void MakeFolderOf(const Path& file);
     /// The descriptors of files written and not yet synced, which Sync then syncs. Called with the lock held.
     void Hold(const Path& file, int descriptor);
     int TakeHeld(const Path& file);
     void Forget(const Path& file);
 
+    Path _keptFolder;
     std::mutex _mutex;
     std::map<Path, int> _unsynced;
 };

@@ -117,8 +117,6 @@ void DesktopDevice::WriteState(const std::string& service, const std::string& te
 {
     try
     {
-        // A link in place of the folder would take the state out of the data folder.
-        Engine::Files().MakeFolder(StateFile(service).parent_path());
         Engine::Files().Replace(StateFile(service), text);
         const std::scoped_lock lock(_refusedMutex);
         _refused.erase(service);
