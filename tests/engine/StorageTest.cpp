@@ -170,8 +170,8 @@ TEST(DiskFileSystem, ReplacesALinkAndNeverWritesThroughIt)
     }
 }
 
-// Opening a FIFO waits for a writer, and a device or a file of the kernel's may never end.
-// The data folder may be a link of the player's, but no folder in it leads anywhere else.
+// The data folder may be a link of the player's, but no folder in it leads anywhere else: nothing where a link leads is
+// written, removed or moved, not even what has the name of a draft.
 TEST(DiskFileSystem, WritesBelowItsFolderThroughNoLinkInPlaceOfAFolder)
 {
     const QTemporaryDir scratch;
@@ -182,19 +182,24 @@ TEST(DiskFileSystem, WritesBelowItsFolderThroughNoLinkInPlaceOfAFolder)
     std::filesystem::create_directory_symlink(root / "data", root / "named");
     std::filesystem::create_directory_symlink(elsewhere, root / "data" / "device");
     std::filesystem::create_directory_symlink(elsewhere, root / "data" / "cache" / "images");
-
     DiskFileSystem disk(root / "named" / "");
+    disk.Write(elsewhere / "RemoteConfig.json.new", "theirs");
+    disk.Write(elsewhere / "a" / "picture" / "kept", "theirs");
+
     disk.Replace(root / "named" / "device" / "RemoteConfig.json", "{}");
     disk.Write(root / "named" / "cache" / "images" / "a" / "picture", "pixels");
     disk.Write(root / "named" / "save.json", "game");
 
-    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_EQ(disk.Read(elsewhere / "RemoteConfig.json.new"), "theirs");
+    EXPECT_EQ(disk.Read(elsewhere / "a" / "picture" / "kept"), "theirs");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(elsewhere), {}), 4);
     EXPECT_TRUE(std::filesystem::is_symlink(root / "named"));
     EXPECT_EQ(disk.Read(root / "data" / "device" / "RemoteConfig.json"), "{}");
     EXPECT_EQ(disk.Read(root / "data" / "cache" / "images" / "a" / "picture"), "pixels");
     EXPECT_EQ(disk.Read(root / "data" / "save.json"), "game");
 }
 
+// Opening a FIFO waits for a writer, and a device or a file of the kernel's may never end.
 TEST(DiskFileSystem, ReadsOnlyAPlainFileAndNoMoreThanItIsAskedTo)
 {
     const QTemporaryDir scratch;

@@ -265,8 +265,8 @@ std::vector<Path> DiskFileSystem::List(const Path& folder) const
 // followed.
 void DiskFileSystem::Write(const Path& file, std::string_view content)
 {
-    ClearWayFor(file);
     MakeFolderOf(file);
+    ClearWayFor(file);
     Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     CheckErrno(descriptor.Get() >= 0, file);
     WriteAll(descriptor.Get(), content, file);
