@@ -345,8 +345,7 @@ void DiskFileSystem::MakeFolder(const Path& folder)
     Check(error, folder);
 }
 
-// Only a plain file may take the name. Whatever else has it is removed, a link never followed; a folder that holds
-// anything may hold something of the player's, and is moved aside whole.
+// A folder that holds anything may hold something of the player's.
 void DiskFileSystem::ClearWayFor(const Path& file)
 {
     std::error_code error;

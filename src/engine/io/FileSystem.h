@@ -60,9 +60,6 @@ public:
     virtual void Rename(const Path& from, const Path& to) = 0;
     /// Does nothing when the file is missing.
     virtual void Remove(const Path& file) = 0;
-    /// Makes the folder, and those above it, when missing. A link in its place is replaced by a folder and never
-    /// followed; anything else in its place is set aside.
-    virtual void MakeFolder(const Path& folder) = 0;
 
     /// Whatever goes wrong, the file afterwards holds either all of the old content or all of the new. The new content
     /// goes to a draft beside it first, "file.new", which a failure does not leave behind.
@@ -94,10 +91,15 @@ public:
     void Sync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& file) override;
-    void MakeFolder(const Path& folder) override;
+
+    /// Only a plain file may take the name. Whatever else has it is removed, a link never followed, and a folder that
+    /// holds anything is set aside whole.
+    void ClearWayFor(const Path& file);
 
 private:
-    void ClearWayFor(const Path& file);
+    /// Makes the folder, and those above it, when missing. A link in its place is replaced by a folder and never
+    /// followed; anything else in its place is set aside.
+    void MakeFolder(const Path& folder);
     void MakeFolderOf(const Path& file);
     /// The descriptors of files written and not yet synced, which Sync then syncs. Called with the lock held.
     void Hold(const Path& file, int descriptor);

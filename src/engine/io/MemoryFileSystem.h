@@ -24,8 +24,6 @@ public:
     void Sync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& file) override;
-    /// Folders here are only parts of names, and need no making.
-    void MakeFolder(const Path&) override {}
 
     int CountOperations() const { return _operations; }
 

@@ -31,10 +31,9 @@ PreferenceStore::PreferenceStore()
 {
     try
     {
-        if (Files().Exists(StoreFile()))
+        // Anything but a plain file at the name fails to be read, and is set aside as well.
+        if (Files().IsTaken(StoreFile()))
             Load();
-        else if (Files().IsTaken(StoreFile()))
-            throw FileError("Not a plain file", StoreFile());
     }
     catch (const std::exception& error)
     {

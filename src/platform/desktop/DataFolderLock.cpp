@@ -20,19 +20,18 @@ namespace
 
 using Engine::Path;
 
-// Only a plain file can hold the lock. A link is removed, never followed, and so is anything else that is not a
-// folder; a folder is removed when it is empty, and otherwise moved aside with all that it holds. Only the copy that
-// holds the data folder does this, so what it looked at is still there when it removes it.
+// Only a plain file can hold the lock; anything else is cleared away as for any file that is written. Only the copy
+// that holds the data folder does this, so what it looked at is still there when it clears it.
 void ClearWayForLock(const Path& file)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::file_type type = fs::symlink_status(file, error).type();
-    if (type == fs::file_type::regular || type == fs::file_type::not_found || fs::remove(file, error))
+    if (const fs::file_type type = fs::symlink_status(file, error).type();
+        type == fs::file_type::regular || type == fs::file_type::not_found)
         return;
     try
     {
-        Engine::DiskFileSystem().SetAside(file);
+        Engine::DiskFileSystem().ClearWayFor(file);
     }
     catch (const Engine::FileError&)
     {
