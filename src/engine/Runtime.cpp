@@ -114,7 +114,7 @@ void Runtime::SetFocused(bool focused)
     Scenes().ForEachActiveComponent([&](Component& component) { component.OnApplicationFocus(focused); });
     OnFocusChanged.RaiseGuarded(focused);
     if (!focused)
-        FlushPreferences();
+        MayStop();
 }
 
 void Runtime::SetPaused(bool paused)
@@ -124,7 +124,7 @@ void Runtime::SetPaused(bool paused)
     Scenes().ForEachActiveComponent([&](Component& component) { component.OnApplicationPause(paused); });
     OnPauseChanged.RaiseGuarded(paused);
     if (paused)
-        FlushPreferences();
+        MayStop();
 }
 
 void Runtime::Quit()
@@ -133,6 +133,7 @@ void Runtime::Quit()
         return;
     Scenes().ForEachActiveComponent([](Component& component) { component.OnApplicationQuit(); });
     OnQuitting.RaiseGuarded();
+    OnMayStop.RaiseGuarded();
     Scenes().DestroyEverything();
     FlushPreferences();
 }
@@ -141,6 +142,12 @@ void Runtime::Kill()
 {
     _environment.files = std::make_shared<MemoryFileSystem>();
     Quit();
+}
+
+void Runtime::MayStop()
+{
+    OnMayStop.RaiseGuarded();
+    FlushPreferences();
 }
 
 void Runtime::Post(Action action)

@@ -61,6 +61,9 @@ public:
     Event<bool> OnFocusChanged;
     Event<bool> OnPauseChanged;
     Event<> OnQuitting;
+    /// When the app may be stopped before long: it has lost the focus, paused or begun to quit. After the handlers of
+    /// those, and before the preferences are written.
+    Event<> OnMayStop;
     /// For the host, when everything of a frame has happened.
     Event<> OnFrameEnded;
 
@@ -80,6 +83,7 @@ private:
     void* Service(std::size_t slot, Factory create);
 
     void RunPosted();
+    void MayStop();
     void FlushPreferences();
 
     Environment _environment;

@@ -317,7 +317,7 @@ TEST(DiskFaults, APositionThatTheDiskRefusedIsSavedOnceItCanBeAtTheLatestOnQuit)
 {
     using Engine::Runtime;
     const std::tuple<const char*, std::function<void(NumberedRounds&)>, bool> moments[] = {
-        {"a while", [](NumberedRounds& run) { run.RunFor(GamePersistence::RetryPeriod); }, false},
+        {"a while", [](NumberedRounds& run) { run.RunFor(Engine::WriteRetryPeriod); }, false},
         {"pause", [](NumberedRounds&) { Runtime::Current().SetPaused(true); }, false},
         {"focus loss", [](NumberedRounds&) { Runtime::Current().SetFocused(false); }, false},
         {"quit", {}, true},
@@ -329,7 +329,7 @@ TEST(DiskFaults, APositionThatTheDiskRefusedIsSavedOnceItCanBeAtTheLatestOnQuit)
         run.Start();
         run.Disk->FailAt(run.Disk->CountOperations(), Forever);
         run.DrawAndDiscard();
-        run.RunFor(GamePersistence::RetryPeriod);
+        run.RunFor(Engine::WriteRetryPeriod);
         run.DrawAndDiscard();
         EXPECT_EQ(run.TakeMessages(), "CannotSave");
 
@@ -338,7 +338,7 @@ TEST(DiskFaults, APositionThatTheDiskRefusedIsSavedOnceItCanBeAtTheLatestOnQuit)
         {
             stop(run);
             const int operations = run.Disk->CountOperations();
-            run.RunFor(GamePersistence::RetryPeriod * 3);
+            run.RunFor(Engine::WriteRetryPeriod * 3);
             EXPECT_EQ(run.Disk->CountOperations(), operations) << "Writes go on after the save got through";
         }
         EXPECT_EQ(run.TakeMessages(), "");

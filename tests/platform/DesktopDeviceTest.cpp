@@ -121,14 +121,14 @@ TEST(DesktopDeviceState, AStateThatTheDiskRefusedReadsAsSavedAndIsWrittenOnceItC
     using Engine::Runtime;
     const auto answer = [](int number) { return Engine::Json{{"answer", number}}; };
     const std::tuple<const char*, std::function<void(Testing::TestRun&)>, int> cases[] = {
-        {"a while", [](Testing::TestRun& run) { run.RunFor(DesktopDevice::RetryPeriod); }, 2},
+        {"a while", [](Testing::TestRun& run) { run.RunFor(Engine::WriteRetryPeriod); }, 2},
         {"pause", [](Testing::TestRun&) { Runtime::Current().SetPaused(true); }, 2},
         {"focus loss", [](Testing::TestRun&) { Runtime::Current().SetFocused(false); }, 2},
         {"quit", [](Testing::TestRun& run) { run.Quit(); }, 2},
         {"a newer answer",
          [&](Testing::TestRun& run) {
              DesktopDevice::Current().SaveState("Consent", answer(3));
-             run.RunFor(DesktopDevice::RetryPeriod);
+             run.RunFor(Engine::WriteRetryPeriod);
          },
          3},
     };
@@ -140,7 +140,7 @@ TEST(DesktopDeviceState, AStateThatTheDiskRefusedReadsAsSavedAndIsWrittenOnceItC
         run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000);
         DesktopDevice::Current().SaveState("Consent", answer(1));
         DesktopDevice::Current().SaveState("Consent", answer(2));
-        run.RunFor(DesktopDevice::RetryPeriod);
+        run.RunFor(Engine::WriteRetryPeriod);
         EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), answer(2));
         EXPECT_FALSE(run.Disk->Exists(file));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -110,6 +111,11 @@ private:
     std::mutex _mutex;
     std::map<Path, int> _unsynced;
 };
+
+/// Between attempts at writing what the disk has refused, for as long as something waits: seldom enough to cost nothing
+/// on a full disk, and often enough that little is lost if the app is stopped without warning once the disk has room
+/// again.
+constexpr std::chrono::seconds WriteRetryPeriod{15};
 
 IFileSystem& Files();
 /// For what must last.

@@ -1,6 +1,7 @@
 #include "game/save/GamePersistence.h"
 
 #include "Tessel/diagnostics/Debug.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/routines/Routine.h"
 #include "game/debug/Loggy.h"
@@ -19,6 +20,8 @@ namespace
 
 struct SavedGame
 {
+    SavedGame();
+
     Data data;
     /// Every round of this game, also those that a full disk has not taken yet.
     std::vector<ScorePair> pastRounds;
@@ -28,12 +31,22 @@ struct SavedGame
     bool told = false;
     /// While writes wait.
     Engine::RoutineHandle retrying;
-    bool retriesWhenStopped = false;
 };
+
+bool FlushWrites();
 
 SavedGame& State()
 {
     return Engine::PerRun<SavedGame>();
+}
+
+// The message promises that the game is saved as soon as it can be: so what waits is tried again now and then, and
+// whenever the app may be about to stop.
+void KeepRetrying()
+{
+    SavedGame& state = State();
+    if (!state.retrying.IsRunning())
+        state.retrying = Engine::Every(Engine::Runtime::Current(), Engine::WriteRetryPeriod, [] { FlushWrites(); });
 }
 
 OrderedWrites& Writes()
@@ -46,10 +59,9 @@ bool InTutorial()
     return Presentation::Tutorial().IsRunning();
 }
 
-void KeepRetrying();
-
 // Quitting now would lose what has been played since, so the player hears of it, once, and again only after a save
-// has got through in between. A message that could not be shown, as before the table is up, is shown at the next try.
+// has got through in between. A message that could not be shown, as before the table is up, is shown at the next try;
+// when the app quits there is nobody left to tell.
 bool NoteOutcome(bool saved)
 {
     SavedGame& state = State();
@@ -59,7 +71,7 @@ bool NoteOutcome(bool saved)
         state.retrying.Stop();
         return true;
     }
-    if (!state.told)
+    if (!state.told && !Engine::Runtime::Current().IsQuitting())
         state.told = Presentation::Popups().DisplayMessageOk(MessageOK::CannotSave, 0, 0);
     KeepRetrying();
     return false;
@@ -71,25 +83,10 @@ bool FlushWrites()
     return NoteOutcome(Writes().Flush());
 }
 
-// The message promises that the game is saved as soon as it can be: so what waits is tried again now and then, and
-// whenever the app may be about to stop. When it quits there is nobody left to tell.
-void KeepRetrying()
+SavedGame::SavedGame()
 {
-    SavedGame& state = State();
     Engine::Runtime& runtime = Engine::Runtime::Current();
-    if (!state.retrying.IsRunning())
-        state.retrying = Engine::Every(runtime, RetryPeriod, [] { FlushWrites(); });
-    if (std::exchange(state.retriesWhenStopped, true))
-        return;
-    runtime.OnPauseChanged.Subscribe(runtime, [](bool paused) {
-        if (paused)
-            FlushWrites();
-    });
-    runtime.OnFocusChanged.Subscribe(runtime, [](bool focused) {
-        if (!focused)
-            FlushWrites();
-    });
-    runtime.OnQuitting.Subscribe(runtime, [] { Writes().Flush(); });
+    runtime.OnMayStop.Subscribe(runtime, [] { FlushWrites(); });
 }
 
 void QueueRecord(bool erasingSave)

@@ -9,14 +9,8 @@
 #include "game/save/Data.h"
 #include "game/save/StoredKeys.h"
 
-#include <chrono>
-
 namespace Canasta::GamePersistence
 {
-
-/// Between attempts to write what the disk has refused: seldom enough to cost nothing on a full disk, and often enough
-/// that little is lost if the app is stopped without warning once the disk has room again.
-constexpr std::chrono::seconds RetryPeriod{15};
 
 /// The record as it was last read or written.
 const Data& GetData();

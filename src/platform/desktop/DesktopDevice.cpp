@@ -19,18 +19,8 @@ DesktopDevice& DesktopDevice::Install(DeviceProfile profile)
 
     Runtime& runtime = Runtime::Current();
     runtime.UrlOpener = std::bind_front(&DesktopDevice::OpenUrl, &device);
-    runtime.OnQuitting.Subscribe(device, [&device] {
-        device._pluginThread.Finish();
-        device.WriteRefusedStates();
-    });
-    runtime.OnPauseChanged.Subscribe(device, [&device](bool paused) {
-        if (paused)
-            device.WriteRefusedStates();
-    });
-    runtime.OnFocusChanged.Subscribe(device, [&device](bool focused) {
-        if (!focused)
-            device.WriteRefusedStates();
-    });
+    runtime.OnQuitting.Subscribe(device, [&device] { device._pluginThread.Finish(); });
+    runtime.OnMayStop.Subscribe(device, [&device] { device.WriteRefusedStates(); });
     InstallServices(device);
     return device;
 }
@@ -105,53 +95,57 @@ Engine::Path DesktopDevice::StateFile(const std::string& service)
 std::string DesktopDevice::ReadState(const std::string& service) const
 {
     {
-        const std::scoped_lock lock(_refusedMutex);
+        const std::scoped_lock lock(_stateMutex);
         if (const auto refused = _refused.find(service); refused != _refused.end())
             return refused->second;
     }
     return Engine::Files().Read(StateFile(service));
 }
 
-// A newer text takes the place of a refused one, whether the disk takes it or not.
-void DesktopDevice::WriteState(const std::string& service, const std::string& text) const
+bool DesktopDevice::TryToWriteState(const std::string& service, const std::string& text)
 {
     try
     {
         Engine::Files().Replace(StateFile(service), text);
-        const std::scoped_lock lock(_refusedMutex);
-        _refused.erase(service);
+        return true;
     }
     catch (const Engine::FileError& error)
     {
         Engine::Log().Write(Engine::LogLevel::Warning, error.what());
-        {
-            const std::scoped_lock lock(_refusedMutex);
-            _refused[service] = text;
-        }
-        KeepRetrying();
+        return false;
     }
 }
 
-void DesktopDevice::KeepRetrying() const
+// A newer text takes the place of a refused one, whether the disk takes it or not. The lock keeps a retry from writing
+// an older text over it.
+void DesktopDevice::WriteState(const std::string& service, const std::string& text)
+{
+    bool owed = false;
+    {
+        const std::scoped_lock lock(_stateMutex);
+        owed = !TryToWriteState(service, text);
+        if (owed)
+            _refused[service] = text;
+        else
+            _refused.erase(service);
+    }
+    if (owed)
+        KeepRetrying();
+}
+
+void DesktopDevice::KeepRetrying()
 {
     Runtime& runtime = Runtime::Current();
     if (!runtime.IsMainThread())
         return runtime.Post([this] { KeepRetrying(); });
     if (!_retrying.IsRunning())
-        _retrying = Engine::Every(*this, RetryPeriod, [this] { WriteRefusedStates(); });
+        _retrying = Engine::Every(*this, Engine::WriteRetryPeriod, [this] { WriteRefusedStates(); });
 }
 
-void DesktopDevice::WriteRefusedStates() const
+void DesktopDevice::WriteRefusedStates()
 {
-    std::map<std::string, std::string> refused;
-    {
-        const std::scoped_lock lock(_refusedMutex);
-        refused = _refused;
-    }
-    for (const auto& [service, text] : refused)
-        WriteState(service, text);
-
-    const std::scoped_lock lock(_refusedMutex);
+    const std::scoped_lock lock(_stateMutex);
+    std::erase_if(_refused, [this](const auto& refused) { return TryToWriteState(refused.first, refused.second); });
     if (_refused.empty())
         _retrying.Stop();
 }

@@ -38,8 +38,6 @@ class DesktopDevice final : public Engine::Object
 {
 public:
     static constexpr std::chrono::seconds LateDelay{30};
-    /// Between attempts to write a service's state that the disk refused.
-    static constexpr std::chrono::seconds RetryPeriod{15};
 
     /// Call it before the launch.
     static DesktopDevice& Install(DeviceProfile profile);
@@ -82,7 +80,7 @@ public:
     }
 
     template <class T>
-    void SaveState(const std::string& service, const T& state) const
+    void SaveState(const std::string& service, const T& state)
     {
         WriteState(service, Engine::ToJsonText(state, true));
     }
@@ -94,18 +92,20 @@ public:
 private:
     static Engine::Path StateFile(const std::string& service);
     std::string ReadState(const std::string& service) const;
-    void WriteState(const std::string& service, const std::string& text) const;
-    void KeepRetrying() const;
-    void WriteRefusedStates() const;
+    /// Tells whether the disk has taken the text.
+    static bool TryToWriteState(const std::string& service, const std::string& text);
+    void WriteState(const std::string& service, const std::string& text);
+    void KeepRetrying();
+    void WriteRefusedStates();
     bool OpenUrl(const std::string& url) const;
 
     DeviceProfile _profile;
     mutable std::mutex _mutex;
-    /// Apart from `_mutex`, which the journal holds while it writes.
-    mutable std::mutex _refusedMutex;
+    /// Held while a state is written, apart from `_mutex`, which the journal holds while it writes.
+    mutable std::mutex _stateMutex;
     /// The newest text of each service whose file the disk has refused.
-    mutable std::map<std::string, std::string> _refused;
-    mutable Engine::RoutineHandle _retrying;
+    std::map<std::string, std::string> _refused;
+    Engine::RoutineHandle _retrying;
     std::map<std::string, Conduct> _script;
     bool _pluginsRunFreely = false;
     PluginThread _pluginThread;

@@ -17,7 +17,7 @@ BOOST_DESCRIBE_STRUCT(AttributionState, (), (attributed))
 
 void DeliverConversionData(IAppsFlyerConversionData& listener, bool success)
 {
-    const DesktopDevice& device = DesktopDevice::Current();
+    DesktopDevice& device = DesktopDevice::Current();
     const bool isFirstLaunch = !device.LoadState<AttributionState>(DesktopAppsFlyer::Service).attributed;
 
     // Once it has the data, the SDK answers from its cache.

@@ -93,7 +93,7 @@ void DesktopRemoteConfig::AskServer()
     if (!Engine::IsOnline())
         throw SdkError("The server cannot be reached");
 
-    const DesktopDevice& device = DesktopDevice::Current();
+    DesktopDevice& device = DesktopDevice::Current();
     _state.fetched.clear();
     for (const auto& [key, value] : device.GetProfile().remoteConfig.items())
         _state.fetched[key] = value.is_string() ? value.get<std::string>() : Engine::PrintJson(value);
