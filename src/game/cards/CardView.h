@@ -4,6 +4,7 @@
 #include "game/cards/CardCodes.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -86,6 +87,13 @@ inline CardView* FindCard(CardSpan cards, CardStruct name)
 {
     const auto found = std::ranges::find(cards, name, &CardView::GetName);
     return found == cards.end() ? nullptr : *found;
+}
+
+/// The last card of that name, or null.
+inline CardView* FindLastCard(CardSpan cards, CardStruct name)
+{
+    const auto found = std::ranges::find(cards | std::views::reverse, name, &CardView::GetName);
+    return found == cards.rend() ? nullptr : *found;
 }
 
 template <std::predicate<CardView*> Predicate>

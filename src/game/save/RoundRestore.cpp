@@ -28,19 +28,14 @@ void Require(bool holds, std::string_view impossibility)
         throw ImpossibleRecord(fmt::format("The save file holds {}, backing up!", impossibility));
 }
 
-CardView* FindLast(CardSpan cards, CardStruct name)
-{
-    const auto found = std::ranges::find(cards | std::views::reverse, name, &CardView::GetName);
-    return found == cards.rend() ? nullptr : *found;
-}
-
-// Takes a card of each name out of `source`, the first or with `uppermost` the last, so that none is used twice.
-CardList TakeCards(const std::string& codes, CardList& source, bool uppermost, std::string_view kind)
+// Takes the card of each name that `find` finds out of `source`, so that none is used twice.
+CardList TakeCards(const std::string& codes, CardList& source, CardView* (*find)(CardSpan, CardStruct),
+                   std::string_view kind)
 {
     CardList taken;
     for (const CardStruct name : ParseCardList(codes))
     {
-        CardView* card = uppermost ? FindLast(source, name) : FindCard(source, name);
+        CardView* card = find(source, name);
         if (!card)
             throw ImpossibleRecord(
                 fmt::format("Unable to find {} ({}-{}) from save file, backing up!", kind, name.rank, name.suit));
@@ -55,12 +50,12 @@ CardList TakeCards(const std::string& codes, CardList& source, bool uppermost, s
 // have drawn it without the restart.
 CardList TakeFromDeck(const std::string& codes, CardList& deck)
 {
-    return TakeCards(codes, deck, true, "card");
+    return TakeCards(codes, deck, FindLastCard, "card");
 }
 
 CardList TakeUndoCards(const std::string& codes, CardList& source)
 {
-    return TakeCards(codes, source, false, "undo card");
+    return TakeCards(codes, source, FindCard, "undo card");
 }
 
 void LoadMeldsOnHands(PlayerController& player, const RankTexts& hand, CardList& deck)
