@@ -22,20 +22,6 @@ using testing::IsEmpty;
 constexpr int FirstSeed = 1;
 constexpr int Forever = 1'000'000;
 
-// None, and a failure of the test, when the file holds no whole record.
-std::optional<Data> Record(const Engine::IFileSystem& disk, const Engine::Path& file)
-{
-    try
-    {
-        return Data::FromText(disk.Read(file));
-    }
-    catch (const std::exception& error)
-    {
-        ADD_FAILURE() << file << ": " << error.what();
-        return std::nullopt;
-    }
-}
-
 int Stored(const char* key)
 {
     return Prefs().GetInt(key);
@@ -258,8 +244,8 @@ TEST(DiskFaults, ACutOrAFailureAtAnyOperationOfASaveLeavesTheGameAndItsBackupWho
                     EXPECT_FALSE(run.Disk->Exists(save.parent_path() / draft)) << draft;
             }
 
-            EXPECT_THAT(Record(*run.Disk, save), AnyOf(old, newer));
-            EXPECT_THAT(Record(*run.Disk, backup), AnyOf(older, old));
+            EXPECT_THAT(StoredRecord(*run.Disk, save), AnyOf(old, newer));
+            EXPECT_THAT(StoredRecord(*run.Disk, backup), AnyOf(older, old));
         }
 }
 
@@ -276,7 +262,7 @@ TEST(DiskFaults, ARenamingWhoseFolderCannotBeSyncedHasHappened)
         ASSERT_TRUE(SaveFiles::Write(old));
         run.Disk->FailFolderSyncAt(run.Disk->CountOperations() + step);
         EXPECT_EQ(SaveFiles::Write(newer), written);
-        EXPECT_EQ(Record(*run.Disk, save), written ? newer : old);
+        EXPECT_EQ(StoredRecord(*run.Disk, save), written ? newer : old);
         EXPECT_FALSE(run.Disk->Exists("/data/saveTemp.json"));
     }
 

@@ -204,15 +204,7 @@ struct SaveFilesOnDisk : TestRun
 
     std::optional<Data> Stored(const char* name) const
     {
-        try
-        {
-            return Data::FromText(Engine::DiskFileSystem().Read(*DiskFolder / name));
-        }
-        catch (const std::exception& error)
-        {
-            ADD_FAILURE() << name << ": " << error.what();
-            return std::nullopt;
-        }
+        return StoredRecord(Engine::DiskFileSystem(), *DiskFolder / name);
     }
 
     const QTemporaryDir scratch;

@@ -182,4 +182,17 @@ Engine::Path GameRun::File(const std::string& name)
     return Engine::DataFolder() / name;
 }
 
+std::optional<Canasta::Data> StoredRecord(const Engine::IFileSystem& disk, const Engine::Path& file)
+{
+    try
+    {
+        return Canasta::Data::FromText(disk.Read(file));
+    }
+    catch (const std::exception& error)
+    {
+        ADD_FAILURE() << file << ": " << error.what();
+        return std::nullopt;
+    }
+}
+
 } // namespace Testing

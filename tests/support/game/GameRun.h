@@ -6,6 +6,7 @@
 #include "game/presentation/Presentation.h"
 #include "game/round/CardsController.h"
 #include "game/round/RoundController.h"
+#include "game/save/Data.h"
 #include "support/TestRun.h"
 #include "support/game/Cards.h"
 #include "support/game/Validator.h"
@@ -86,5 +87,8 @@ public:
 protected:
     void Install(Engine::Runtime& runtime) override;
 };
+
+/// The record in the file; none, and a failure of the test, when it holds no whole record.
+std::optional<Canasta::Data> StoredRecord(const Engine::IFileSystem& disk, const Engine::Path& file);
 
 } // namespace Testing
