@@ -96,6 +96,22 @@ std::optional<qsizetype> LastWordStart(const QString& text, bool styled)
     return std::nullopt;
 }
 
+// The tags of emphasis still open at `at`, so that a word cut out of a styled text is measured in its own type.
+QString OpenEmphasisAt(const QString& text, qsizetype at)
+{
+    static const QRegularExpression tag(R"(<(/?)(b|i|u|strong|em)\b[^>]*>)", QRegularExpression::CaseInsensitiveOption);
+    QStringList open;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(text.first(at)))
+    {
+        const QString opening = '<' + match.captured(2).toLower() + '>';
+        if (match.captured(1).isEmpty())
+            open.append(opening);
+        else if (const qsizetype last = open.lastIndexOf(opening); last >= 0)
+            open.removeAt(last);
+    }
+    return open.join(QString());
+}
+
 QPoint ToWindow(QPointF point)
 {
     return Window().GetScreenItem().mapToScene(point).toPoint();
@@ -173,7 +189,10 @@ bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
         const std::unique_ptr<QObject> whole = copy(upToIt);
         return whole->property("lineCount").toInt() > 1 &&
                whole->property("lastLine").toDouble() <=
-                   copy(upToIt.sliced(*lastWord))->property("contentWidth").toDouble() + 0.5;
+                   copy((styled ? OpenEmphasisAt(upToIt, *lastWord) : QString()) + upToIt.sliced(*lastWord))
+                           ->property("contentWidth")
+                           .toDouble() +
+                       0.5;
     });
 }
 

@@ -151,6 +151,8 @@ struct Paragraph
 constexpr Paragraph Paragraphs[] = {
     {"plain", "Draw one card from the stock or take the pile. Meld if you wish, then discard one.", true},
     {"styled", "Equal totals make the game a <b>draw</b>, which the statistics count as a game <b>lost</b>.", true},
+    {"in a bold phrase", "Draw one card from the stock or take the pile. Meld if you wish, then <b>discard one</b>.",
+     true},
     {"above another", "Draw one card from the stock or take the pile. Meld if you wish, then discard one.\nPlay on.",
      true},
     {"two words at the end", "Draw one card from the stock or take the discard pile. Then discard a card.", false},
