@@ -30,15 +30,13 @@ bool IsBannerBannedForTutorial()
 void ExpectMessageClearOfArrows(const Ui& screen)
 {
     const QRectF message = Ui::AreaOf(*screen.Find("tutorialMessage"));
-    for (const Renderer* picture : Scenes().FindAll<Renderer>())
-        if (const SceneObject* arrow = picture->GetObject().GetParent(); arrow && arrow->GetName() == "Tutorial arrow")
-        {
-            const Pose pose = picture->GetObject().GetWorldPose();
-            const Rect box = picture->GetBounds();
-            const QRectF area(Ui::PointOf(pose.Apply({box.x, box.Top()})),
-                              Ui::PointOf(pose.Apply({box.Right(), box.y})));
-            EXPECT_FALSE(message.intersects(area)) << EnumName(PlayerRun::TutorialStep());
-        }
+    for (const Renderer* picture : Testing::TutorialArrowPictures())
+    {
+        const Pose pose = picture->GetObject().GetWorldPose();
+        const Rect box = picture->GetBounds();
+        const QRectF area(Ui::PointOf(pose.Apply({box.x, box.Top()})), Ui::PointOf(pose.Apply({box.Right(), box.y})));
+        EXPECT_FALSE(message.intersects(area)) << EnumName(PlayerRun::TutorialStep());
+    }
 }
 
 // So that no word is left alone on the last line, the message is as narrow as its lines can be: a little narrower, and

@@ -196,12 +196,8 @@ std::set<std::string> WordsOverTheHand()
 std::set<std::string> UnderTheArrows(TableRun& run)
 {
     std::set<std::string> covered;
-    const auto isArrow = [](const Renderer* picture) {
-        const SceneObject* parent = picture->GetObject().GetParent();
-        return parent && parent->GetName() == "Tutorial arrow";
-    };
     for (int frame = 0; frame <= 60; frame += 2, run.Step(2))
-        for (const Renderer* arrow : Scenes().FindAll<Renderer>() | std::views::filter(isArrow))
+        for (const Renderer* arrow : Testing::TutorialArrowPictures())
         {
             for (const Renderer* word : Words())
                 if (IsDrawnOver(*arrow, LeastOpacityOfArrows, AreaOf(*word),

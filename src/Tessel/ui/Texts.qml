@@ -28,7 +28,8 @@ QtObject {
         return textService.balancedWidth(text, styled, font, width);
     }
 
-    // The text, with its last words bound together when its last line at `width` would hold one word alone.
+    // The text, with the last words of a paragraph bound together wherever the last line of that paragraph at `width`
+    // would hold one word alone.
     function withoutLoneLastWord(text, styled, font, width) {
         return textService.withoutLoneLastWord(text, styled, font, width);
     }

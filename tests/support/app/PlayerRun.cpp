@@ -208,4 +208,14 @@ TutorialState PlayerRun::TutorialStep()
     return Presentation::Tutorial().GetCurrentState();
 }
 
+std::vector<const Engine::Renderer*> TutorialArrowPictures()
+{
+    std::vector<const Engine::Renderer*> pictures;
+    for (const Engine::Renderer* picture : Engine::Scenes().FindAll<Engine::Renderer>())
+        if (const Engine::SceneObject* arrow = picture->GetObject().GetParent();
+            arrow && arrow->GetName() == "Tutorial arrow")
+            pictures.push_back(picture);
+    return pictures;
+}
+
 } // namespace Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/stage/Renderer.h"
 #include "game/presentation/Screens.h"
 #include "support/Ui.h"
 #include "support/app/TableRun.h"
@@ -49,5 +50,8 @@ protected:
     /// Keeps the log on, which the app switches off without QA access.
     void InstallServices(Engine::Runtime& runtime) override;
 };
+
+/// The pictures that the tutorial's arrows on the table are drawn with.
+std::vector<const Engine::Renderer*> TutorialArrowPictures();
 
 } // namespace Testing
