@@ -63,14 +63,7 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments)
     if (const auto dataFolder = valueOf("data-dir"))
         line.dataFolder = *dataFolder;
     else if (!line.wantsHelp)
-        try
-        {
-            line.dataFolder = Platform::DefaultDataFolder();
-        }
-        catch (const Platform::StartError& error)
-        {
-            throw UsageError(error.what());
-        }
+        line.dataFolder = Platform::DefaultDataFolder();
     if (const auto seed = valueOf("seed"))
     {
         line.seed = Engine::ParseInteger<std::uint32_t>(*seed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/io/FileSystem.h"
+#include "platform/desktop/StartError.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,11 +11,11 @@
 namespace Canasta
 {
 
-/// Something that the user can put right: it is told in one line, with exit status 2.
-class UsageError : public std::runtime_error
+/// A command line that cannot be used. As every start error, it is told in one line, with exit status 2.
+class UsageError : public Platform::StartError
 {
 public:
-    using runtime_error::runtime_error;
+    using StartError::StartError;
 };
 
 struct CommandLine
@@ -28,7 +29,7 @@ struct CommandLine
     bool wantsHelp = false;
 
     /// The first argument is the program's name. A value is taken as the bytes that it is, as the file system takes
-    /// a name, UTF-8 or not. Throws UsageError.
+    /// a name, UTF-8 or not. Throws StartError.
     static CommandLine Parse(int count, const char* const* arguments);
 };
 

@@ -34,24 +34,6 @@ using namespace Engine;
 
 std::atomic<bool> terminationRequested = false;
 
-// What keeps the app from starting is told to the user as a usage error.
-template <class Check>
-auto Checked(Check check)
-{
-    try
-    {
-        return check();
-    }
-    catch (const Platform::ProfileError& error)
-    {
-        throw UsageError(error.what());
-    }
-    catch (const Platform::StartError& error)
-    {
-        throw UsageError(error.what());
-    }
-}
-
 Environment DesktopEnvironment(const CommandLine& options, const Platform::DeviceProfile& profile)
 {
     return {.clock = std::make_shared<SystemClock>(),
@@ -89,13 +71,13 @@ void QuitOnTermination(QTimer& poll)
 
 int RunOnDesktop(const CommandLine& options, char* programName, const Action& beforeLaunch)
 {
-    const Platform::DeviceProfile profile = Checked([&] { return Platform::DeviceProfile::Load(options.device); });
-    const auto lock = Checked([&] { return Platform::DataFolderLock::Claim(options.dataFolder); });
+    const Platform::DeviceProfile profile = Platform::DeviceProfile::Load(options.device);
+    const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
     // A journal's reader that goes away makes the next line fail to be written, rather than end the game.
     std::signal(SIGPIPE, SIG_IGN);
     if (options.journal)
-        Checked([&] { Platform::CheckJournal(*options.journal, options.dataFolder); });
-    Platform::DisplayConnection display = Checked(Platform::CheckDisplay);
+        Platform::CheckJournal(*options.journal, options.dataFolder);
+    Platform::DisplayConnection display = Platform::CheckDisplay();
 
     int argumentCount = 1;
     const QGuiApplication application(argumentCount, &programName);

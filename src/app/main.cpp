@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         fmt::print("{}", CommandLine::Usage);
         return 0;
     }
-    catch (const UsageError& error)
+    catch (const Platform::StartError& error)
     {
         fmt::print(stderr, "canasta: {}\n", error.what());
         return 2;

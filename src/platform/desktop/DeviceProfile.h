@@ -2,6 +2,7 @@
 
 #include "engine/Environment.h"
 #include "engine/text/Json.h"
+#include "platform/desktop/StartError.h"
 
 #include <stdexcept>
 #include <string>
@@ -10,10 +11,10 @@
 namespace Platform
 {
 
-class ProfileError : public std::runtime_error
+class ProfileError : public StartError
 {
 public:
-    using runtime_error::runtime_error;
+    using StartError::StartError;
 };
 
 /// The Android device that the window plays. The built-in ones are in assets/devices/.
