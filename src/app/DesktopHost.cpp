@@ -34,10 +34,11 @@ using namespace Engine;
 
 std::atomic<bool> terminationRequested = false;
 
-Environment DesktopEnvironment(const CommandLine& options, const Platform::DeviceProfile& profile)
+Environment DesktopEnvironment(const CommandLine& options, const Platform::DeviceProfile& profile,
+                               std::shared_ptr<IFileSystem> files)
 {
     return {.clock = std::make_shared<SystemClock>(),
-            .files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder)),
+            .files = std::move(files),
             .http = std::make_shared<QtHttpClient>(),
             .audio = CreateOpenAlOutput(),
             .seed = options.seed ? *options.seed : std::random_device()(),
@@ -73,10 +74,12 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
 {
     const Platform::DeviceProfile profile = Platform::DeviceProfile::Load(options.device);
     const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
+    // One disk for the run, which keeps a journal that is a FIFO open from its check on.
+    const auto files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder));
     // A journal's reader that goes away makes the next line fail to be written, rather than end the game.
     std::signal(SIGPIPE, SIG_IGN);
     if (options.journal)
-        Platform::CheckJournal(*options.journal, options.dataFolder);
+        Platform::CheckJournal(*files, *options.journal, options.dataFolder);
     Platform::DisplayConnection display = Platform::CheckDisplay();
 
     int argumentCount = 1;
@@ -86,7 +89,7 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     QTimer terminationPoll;
     QuitOnTermination(terminationPoll);
 
-    Runtime runtime(DesktopEnvironment(options, profile));
+    Runtime runtime(DesktopEnvironment(options, profile, files));
     // Silent until a load hook has found out whether this device has QA access.
     Log().SetEnabled(Build().isDevelopmentBuild);
     Log().OnMessage.Subscribe(runtime, PrintToConsole);

@@ -92,52 +92,6 @@ void WriteAll(int handle, std::string_view content, const Path& file)
         Check(error, file);
 }
 
-// The reader of a FIFO sees its end as soon as no writer holds it open, so a FIFO that has been appended to is held
-// open for the rest of the process, by every DiskFileSystem alike, until its reader goes away.
-class HeldFifos
-{
-public:
-    static HeldFifos& Get()
-    {
-        static HeldFifos fifos;
-        return fifos;
-    }
-
-    /// Tells whether the FIFO of this name was held and has taken the content.
-    bool TryToAppend(const Path& file, std::string_view content)
-    {
-        const std::scoped_lock lock(_mutex);
-        const auto held = _fifos.find(file);
-        if (held == _fifos.end())
-            return false;
-        struct stat named = {}, open = {};
-        const bool same = ::stat(file.c_str(), &named) == 0 && ::fstat(held->second, &open) == 0 &&
-                          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
-        if (const std::error_code error = same ? TryToWriteAll(held->second, content) : std::error_code();
-            same && error != std::errc::broken_pipe)
-        {
-            if (error == std::errc::resource_unavailable_try_again)
-                throw FileError("It is not being read fast enough", file);
-            Check(error, file);
-            return true;
-        }
-        ::close(held->second);
-        _fifos.erase(held);
-        return false;
-    }
-
-    void Hold(const Path& file, int descriptor)
-    {
-        const std::scoped_lock lock(_mutex);
-        if (!_fifos.emplace(file, descriptor).second)
-            ::close(descriptor);
-    }
-
-private:
-    std::mutex _mutex;
-    std::map<Path, int> _fifos;
-};
-
 void CreateFolderOf(const Path& file)
 {
     std::error_code error;
@@ -210,6 +164,8 @@ DiskFileSystem::~DiskFileSystem()
 {
     for (const auto& [file, descriptor] : _unsynced)
         ::close(descriptor);
+    for (const auto& [file, descriptor] : _fifos)
+        ::close(descriptor);
 }
 
 bool DiskFileSystem::Exists(const Path& file) const
@@ -277,7 +233,7 @@ void DiskFileSystem::Write(const Path& file, std::string_view content)
 // A FIFO that nobody reads cannot even be opened without waiting, and is refused instead.
 void DiskFileSystem::Append(const Path& file, std::string_view content)
 {
-    if (HeldFifos::Get().TryToAppend(file, content))
+    if (TryToAppendToHeldFifo(file, content))
         return;
     MakeFolderOf(file);
     Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
@@ -287,7 +243,12 @@ void DiskFileSystem::Append(const Path& file, std::string_view content)
     WriteAll(descriptor.Get(), content, file);
     struct stat facts = {};
     if (::fstat(descriptor.Get(), &facts) == 0 && S_ISFIFO(facts.st_mode))
-        HeldFifos::Get().Hold(file, descriptor.Release());
+    {
+        const std::scoped_lock lock(_mutex);
+        if (!_fifos.emplace(file, descriptor.Get()).second)
+            return;
+        descriptor.Release();
+    }
 }
 
 // Through the descriptor that wrote the file, whatever has its name by now.
@@ -365,6 +326,30 @@ void DiskFileSystem::MakeFolderOf(const Path& file)
     for (const Path& part : relative)
         if (part != ".")
             MakeFolder(folder /= part);
+}
+
+// The reader of a FIFO sees its end as soon as no writer holds it open, so a FIFO that has been appended to is held
+// open until its reader goes away.
+bool DiskFileSystem::TryToAppendToHeldFifo(const Path& file, std::string_view content)
+{
+    const std::scoped_lock lock(_mutex);
+    const auto held = _fifos.find(file);
+    if (held == _fifos.end())
+        return false;
+    struct stat named = {}, open = {};
+    const bool same = ::stat(file.c_str(), &named) == 0 && ::fstat(held->second, &open) == 0 &&
+                      named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+    if (const std::error_code error = same ? TryToWriteAll(held->second, content) : std::error_code();
+        same && error != std::errc::broken_pipe)
+    {
+        if (error == std::errc::resource_unavailable_try_again)
+            throw FileError("It is not being read fast enough", file);
+        Check(error, file);
+        return true;
+    }
+    ::close(held->second);
+    _fifos.erase(held);
+    return false;
 }
 
 void DiskFileSystem::Hold(const Path& file, int descriptor)

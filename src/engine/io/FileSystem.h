@@ -51,7 +51,7 @@ public:
     /// part of the content.
     virtual void Write(const Path& file, std::string_view content) = 0;
     /// Never waits: a FIFO that nobody reads, or whose reader does not keep up, makes it fail. A FIFO once written to
-    /// is held open until its reader goes away, so that the reader does not see an end after each line.
+    /// may be held open until its reader goes away, so that the reader does not see an end after each line.
     virtual void Append(const Path& file, std::string_view content) = 0;
     /// Makes what the latest Write of the file wrote last through a power cut.
     virtual void Sync(const Path& file) = 0;
@@ -102,6 +102,8 @@ private:
     /// followed; anything else in its place is set aside.
     void MakeFolder(const Path& folder);
     void MakeFolderOf(const Path& file);
+    /// Tells whether the FIFO of this name was held open and has taken the content.
+    bool TryToAppendToHeldFifo(const Path& file, std::string_view content);
     /// The descriptors of files written and not yet synced, which Sync then syncs. Called with the lock held.
     void Hold(const Path& file, int descriptor);
     int TakeHeld(const Path& file);
@@ -110,6 +112,8 @@ private:
     Path _keptFolder;
     std::mutex _mutex;
     std::map<Path, int> _unsynced;
+    /// The FIFOs appended to, held open for their readers.
+    std::map<Path, int> _fifos;
 };
 
 /// Between attempts at writing what the disk has refused, for as long as something waits: seldom enough to cost nothing

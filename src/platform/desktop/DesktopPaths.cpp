@@ -61,7 +61,7 @@ Path DefaultDataFolder()
 }
 
 // Appending would make the missing folders, which are more likely a mistyped name than a wish.
-void CheckJournal(const Path& file, const Path& dataFolder)
+void CheckJournal(Engine::IFileSystem& files, const Path& file, const Path& dataFolder)
 {
     if (IsInDataFolder(file, dataFolder))
         throw StartError("the journal cannot be kept in the data folder " + dataFolder.string());
@@ -70,7 +70,7 @@ void CheckJournal(const Path& file, const Path& dataFolder)
         throw StartError("the folder of the journal does not exist: " + folder.string());
     try
     {
-        Engine::DiskFileSystem().Append(file, "");
+        files.Append(file, "");
     }
     catch (const Engine::FileError& error)
     {

@@ -9,6 +9,6 @@ namespace Platform
 Engine::Path DefaultDataFolder();
 
 /// Throws StartError when the journal cannot be written, or would be written into one of the game's own files.
-void CheckJournal(const Engine::Path& file, const Engine::Path& dataFolder);
+void CheckJournal(Engine::IFileSystem& files, const Engine::Path& file, const Engine::Path& dataFolder);
 
 } // namespace Platform
