@@ -76,6 +76,7 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
     // One disk for the run, which keeps a journal that is a FIFO open from its check on.
     const auto files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder));
+    files->OnFolderMadeAgain = [&lock = *lock] { lock.HoldAgain(); };
     // A journal's reader that goes away makes the next line fail to be written, rather than end the game.
     std::signal(SIGPIPE, SIG_IGN);
     if (options.journal)
@@ -104,8 +105,16 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     InstallApp(runtime);
     InvokeIfSet(beforeLaunch);
     runtime.Launch();
-    window.Run();
-    return QGuiApplication::exec();
+    int status = 0;
+    // A run abandoned before the loop has begun would find nobody to end the loop.
+    if (!runtime.ReasonAbandoned())
+    {
+        window.Run();
+        status = QGuiApplication::exec();
+    }
+    if (const std::optional<std::string> reason = runtime.ReasonAbandoned())
+        throw Platform::StartError(*reason);
+    return status;
 }
 
 } // namespace Canasta

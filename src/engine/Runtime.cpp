@@ -144,6 +144,36 @@ void Runtime::Kill()
     Quit();
 }
 
+void Runtime::Abandon(const std::string& reason)
+{
+    {
+        const std::scoped_lock lock(_abandonMutex);
+        if (_reasonAbandoned)
+            return;
+        _reasonAbandoned = reason;
+        _keepingNothing = std::make_shared<MemoryFileSystem>();
+        _abandoned.store(true, std::memory_order_release);
+    }
+    Log().Write(LogLevel::Error, "The app cannot go on: " + reason);
+    if (IsMainThread())
+        OnQuitRequested.RaiseGuarded();
+    else
+        Post([this] { OnQuitRequested.RaiseGuarded(); });
+}
+
+std::optional<std::string> Runtime::ReasonAbandoned() const
+{
+    const std::scoped_lock lock(_abandonMutex);
+    return _reasonAbandoned;
+}
+
+IFileSystem& Runtime::GetFiles()
+{
+    if (_abandoned.load(std::memory_order_acquire))
+        return *_keepingNothing;
+    return *_environment.files;
+}
+
 void Runtime::MayStop()
 {
     OnMayStop.RaiseGuarded();

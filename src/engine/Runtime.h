@@ -8,6 +8,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -49,6 +51,14 @@ public:
     void Quit();
     /// Stops as a killed process does: whatever the app would still write is lost.
     void Kill();
+    /// Ends the run as soon as the host can, for a reason that the user must hear of, since the app cannot go on
+    /// without harm to what is stored: from now on nothing reaches the disk, so that everything there stays as it is.
+    /// The first reason is the one kept. Any thread.
+    void Abandon(const std::string& reason);
+    /// None unless the run has been abandoned.
+    std::optional<std::string> ReasonAbandoned() const;
+    /// The disk, or once the run has been abandoned, one that keeps nothing.
+    IFileSystem& GetFiles();
 
     bool IsFocused() const { return _focused; }
     bool IsPaused() const { return _paused; }
@@ -93,6 +103,11 @@ private:
     bool _focused = true;
     bool _paused = false;
     std::atomic<bool> _quitting = false;
+
+    mutable std::mutex _abandonMutex;
+    std::optional<std::string> _reasonAbandoned;
+    std::shared_ptr<IFileSystem> _keepingNothing;
+    std::atomic<bool> _abandoned = false;
 
     std::mutex _postedMutex;
     std::vector<Action> _posted;

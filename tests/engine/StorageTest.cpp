@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,9 +92,48 @@ TEST(Preferences, AnythingButAFileAtTheirNameIsSetAsideWhole)
     }
 }
 
+// The file stays as it was: what the store holds by then is not all of the player's settings.
+TEST(Preferences, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesItAsItIs)
+{
+    Testing::TestRun run;
+    const std::string stored = R"({"a": 1})";
+    run.Disk->Write("/data/preferences.json", stored);
+    run.Disk->FailReadsOf("/data/preferences.json", 1);
+    run.Launch();
+    Prefs();
+    EXPECT_EQ(Runtime::Current().ReasonAbandoned(), "cannot read /data/preferences.json: Too many open files");
+    Prefs().SetInt("b", 2);
+    EXPECT_TRUE(Prefs().Save());
+    run.Quit();
+    EXPECT_EQ(run.Disk->Read("/data/preferences.json"), stored);
+    EXPECT_FALSE(run.Disk->Exists("/data/preferences.aside-1.json"));
+
+    run.Launch();
+    EXPECT_EQ(Runtime::Current().ReasonAbandoned(), std::nullopt);
+    EXPECT_EQ(Prefs().GetInt("a"), 1);
+}
+
+// Whatever removed the file, the data folder with it say, the store still holds every setting.
+TEST(Preferences, AreWrittenAgainOnceTheirFileHasGone)
+{
+    const QTemporaryDir scratch;
+    Testing::TestRun run;
+    run.DiskFolder = Path(scratch.path().toStdString()) / "data";
+    run.Launch();
+    Prefs().SetInt("a", 1);
+    ASSERT_TRUE(Prefs().Save());
+    std::filesystem::remove_all(*run.DiskFolder);
+    Runtime::Current().SetFocused(false);
+    run.Kill();
+    run.Launch();
+    EXPECT_EQ(Prefs().GetInt("a"), 1);
+}
+
 TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)
 {
-    for (const char* value : {"true", "1.5", "null", "[1]", R"({"c": 1})", "3000000000", "-2147483649"})
+    const std::string huge = "1" + std::string(400, '0');
+    for (const std::string value :
+         {"true", "1.5", "null", "[1]", R"({"c": 1})", "3000000000", "-2147483649", "1e400", "-1e400", huge.c_str()})
     {
         Testing::TestRun run;
         const std::string stored = fmt::format(R"({{"a": 1, "b": {}, "c": "text"}})", value);
@@ -218,6 +258,63 @@ TEST(DiskFileSystem, ReadsOnlyAPlainFileAndNoMoreThanItIsAskedTo)
     disk.Write(folder / "file", "abc");
     EXPECT_EQ(disk.Read(folder / "file", 2), "abc");
     EXPECT_EQ(disk.Read(folder / "file", 3), "abc");
+}
+
+// Only a failure that says something of the file, that it is missing, is no plain file, may not be read or goes on
+// too long, tells that it is damaged. Too many open files say nothing of it.
+TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
+{
+    const QTemporaryDir scratch;
+    const Path folder(scratch.path().toStdString());
+    DiskFileSystem disk;
+    disk.Write(folder / "file", "abc");
+    std::filesystem::create_symlink("/proc/self/pagemap", folder / "endless");
+    std::filesystem::create_symlink(folder / "loop", folder / "loop");
+    ::mkfifo((folder / "fifo").c_str(), 0644);
+    for (const char* name : {"missing", "endless", "loop", "fifo"})
+        try
+        {
+            disk.Read(folder / name);
+            ADD_FAILURE() << name << " was read";
+        }
+        catch (const TransientFileError& error)
+        {
+            ADD_FAILURE() << name << ": " << error.what();
+        }
+        catch (const FileError&)
+        {
+        }
+    EXPECT_THROW(disk.Read(folder / "endless"), TooLongFileError);
+
+    // The lowest free descriptor is the one that an open would take, so a limit there leaves the app none.
+    rlimit limits = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit lowered = limits;
+    lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const auto read = [&] { return disk.Read(folder / "file"); };
+    EXPECT_THROW(read(), TransientFileError);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limits), 0);
+    EXPECT_EQ(read(), "abc");
+}
+
+// Whoever removed the folder, what the app writes next is kept, and those who hold the folder hear of it.
+TEST(DiskFileSystem, MakesItsFolderAgainWhenItHasGone)
+{
+    const QTemporaryDir scratch;
+    const Path folder = Path(scratch.path().toStdString()) / "data";
+    DiskFileSystem disk(folder);
+    int madeAgain = 0;
+    disk.OnFolderMadeAgain = [&] { ++madeAgain; };
+    disk.Replace(folder / "preferences.json", "{}");
+    std::filesystem::remove_all(folder);
+    disk.Replace(folder / "preferences.json", "{}");
+    disk.Write(folder / "device" / "state.json", "{}");
+    EXPECT_EQ(disk.Read(folder / "preferences.json"), "{}");
+    EXPECT_EQ(disk.Read(folder / "device" / "state.json"), "{}");
+    EXPECT_EQ(madeAgain, 2);
 }
 
 // A journal may be a FIFO. Nothing waits for it: what cannot go at once is refused, and a reader gets the rest.

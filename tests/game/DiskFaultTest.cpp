@@ -249,21 +249,26 @@ TEST(DiskFaults, ACutOrAFailureAtAnyOperationOfASaveLeavesTheGameAndItsBackupWho
         }
 }
 
-// A renaming that has happened but may not last a power cut is no failure to rename: the save that it ends is made, and
-// a file set aside has moved. A save whose backup did not get through is not made.
+// A renaming that has happened but may not last a power cut is no failure to rename, whether it ends the save or puts
+// the backup in place: the save is made, and a file set aside has moved. The player's disk does that at every save, so
+// it is told once.
 TEST(DiskFaults, ARenamingWhoseFolderCannotBeSyncedHasHappened)
 {
     const Data old{.wasSaved = true, .startingPlayer = 1}, newer{.wasSaved = true, .startingPlayer = 2};
     const Engine::Path save = "/data/save.json";
-    for (const auto& [step, written] : {std::pair(5, true), std::pair(4, false)})
+    for (const auto& [step, renaming] : {std::pair(5, "of the save"), std::pair(4, "of the backup")})
     {
-        SCOPED_TRACE(step);
+        SCOPED_TRACE(renaming);
         LaunchedRun run;
         ASSERT_TRUE(SaveFiles::Write(old));
         run.Disk->FailFolderSyncAt(run.Disk->CountOperations() + step);
-        EXPECT_EQ(SaveFiles::Write(newer), written);
-        EXPECT_EQ(StoredRecord(*run.Disk, save), written ? newer : old);
+        EXPECT_TRUE(SaveFiles::Write(newer));
+        EXPECT_EQ(StoredRecord(*run.Disk, save), newer);
+        EXPECT_EQ(StoredRecord(*run.Disk, "/data/backup.json"), old);
         EXPECT_FALSE(run.Disk->Exists("/data/saveTemp.json"));
+        run.Disk->FailFolderSyncAt(run.Disk->CountOperations() + step);
+        EXPECT_TRUE(SaveFiles::Write(old));
+        EXPECT_EQ(run.CountLogged("may not last a power cut"), 1);
     }
 
     LaunchedRun run;
@@ -276,13 +281,14 @@ TEST(DiskFaults, ARenamingWhoseFolderCannotBeSyncedHasHappened)
 }
 
 // The player hears once that play is not being saved, and play goes on. The next save that gets through holds the
-// whole position, and a later failure is told again.
+// whole position, and a later failure in the same run is told again.
 TEST(DiskFaults, AFullDiskIsToldOnceAndTheNextSaveThatGetsThroughHoldsTheWholePosition)
 {
     NumberedRounds run;
     run.Start();
     for (int failure = 0; failure < 2; ++failure)
     {
+        SCOPED_TRACE(failure);
         const std::string saved = run.SaveText();
         run.Disk->FailAt(run.Disk->CountOperations(), Forever);
         run.DrawAndDiscard();
@@ -293,8 +299,8 @@ TEST(DiskFaults, AFullDiskIsToldOnceAndTheNextSaveThatGetsThroughHoldsTheWholePo
         run.Disk->FailAt(0, 0);
         run.DrawAndDiscard();
         EXPECT_EQ(run.TakeMessages(), "");
-        run.ExpectPositionAfterRestart(false);
     }
+    run.ExpectPositionAfterRestart(false);
 }
 
 // The player is told that the game will be saved as soon as it can be, and may well stop the app without another

@@ -192,6 +192,38 @@ TEST_F(Seed42, AFileThatCannotBeOpenedIsKeptAsideWholeAndNothingReplacesIt)
     }
 }
 
+// Too many open files say nothing of the game in the file. The run ends, and neither that file nor the other is set
+// aside or written over, so that the next start resumes the game.
+TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySaveAsItIs)
+{
+    for (const char* unreadable : {"save.json", "backup.json"})
+    {
+        SCOPED_TRACE(unreadable);
+        const bool saveDamaged = std::string_view(unreadable) == "backup.json";
+        const Engine::Path file = File(unreadable), savePath = File("save.json"), backupPath = File("backup.json");
+        DrawFromStock();
+        Kill();
+        if (saveDamaged)
+            Disk->Replace(savePath, "[");
+        const std::string save = Disk->Read(savePath), backup = Disk->Read(backupPath);
+        Disk->FailReadsOf(file, 1);
+        Start();
+        EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
+                  "cannot read " + file.string() + ": Too many open files");
+        Kill();
+        EXPECT_EQ(Disk->Read(savePath), save);
+        EXPECT_EQ(Disk->Read(backupPath), backup);
+        EXPECT_FALSE(Disk->Exists(savePath.parent_path() / "save.aside-1.json") ||
+                     Disk->Exists(savePath.parent_path() / "backup.aside-1.json"));
+
+        // The backup holds the game as it was dealt.
+        Start();
+        EXPECT_EQ(Human().HandSize(), saveDamaged ? 11 : 12);
+        if (!saveDamaged)
+            Discard("KH");
+    }
+}
+
 // The save's files on the real disk, in a scratch folder.
 struct SaveFilesOnDisk : TestRun
 {
@@ -230,6 +262,44 @@ TEST(SavedGame, AnythingButAFileAtTheSavesNameGivesWayToTheBackup)
         EXPECT_EQ(run.Stored("save.json"), Older);
         EXPECT_TRUE(isWhole(*run.DiskFolder / "save.aside-1.json"));
         EXPECT_TRUE(SaveFiles::Write(Newer));
+    }
+}
+
+// No game is that long, so the save gives way to the backup, and no later save reads it to its end either: it is kept
+// aside, and saving goes on.
+TEST(SavedGame, AFileWithoutEndAtTheNameOfTheSaveIsDamaged)
+{
+    for (const bool atTheStart : {true, false})
+    {
+        SCOPED_TRACE(atTheStart ? "at the start" : "at the next save");
+        SaveFilesOnDisk run;
+        ASSERT_TRUE(SaveFiles::Write(Older) && SaveFiles::Write(Old));
+        std::filesystem::remove(*run.DiskFolder / "save.json");
+        std::filesystem::create_symlink("/proc/self/pagemap", *run.DiskFolder / "save.json");
+        if (atTheStart)
+            EXPECT_EQ(SaveFiles::Read(), Older);
+        EXPECT_TRUE(SaveFiles::Write(Newer));
+        EXPECT_EQ(run.Stored("save.json"), Newer);
+        EXPECT_EQ(run.Stored("backup.json"), Older);
+        EXPECT_TRUE(std::filesystem::is_symlink(*run.DiskFolder / "save.aside-1.json"));
+    }
+}
+
+// Whatever removed the save, the data folder with it say, the game that the player has played outlasts the run.
+TEST_F(Seed42, IsWrittenAgainWhenItHasGone)
+{
+    for (const bool read : {true, false})
+    {
+        SCOPED_TRACE(read ? "as it was read" : "as it was written");
+        const Engine::Path save = File("save.json");
+        DrawFromStock();
+        if (read)
+            Restart();
+        const std::string kept = Disk->Read(save);
+        Disk->Remove(save);
+        Quit();
+        EXPECT_EQ(Disk->Read(save), kept);
+        Start();
     }
 }
 

@@ -1,4 +1,6 @@
 #include "platform/android/AndroidBridge.h"
+#include "platform/desktop/DataFolderLock.h"
+#include "platform/desktop/StartError.h"
 #include "support/Obstacles.h"
 #include "support/TestRun.h"
 
@@ -148,6 +150,58 @@ TEST(DesktopDeviceState, AStateThatTheDiskRefusedReadsAsSavedAndIsWrittenOnceItC
         then(run);
         ASSERT_TRUE(run.Disk->Exists(file));
         EXPECT_EQ(Engine::ParseJson(run.Disk->Read(file)), answer(expected));
+    }
+}
+
+// Whatever removed a service's file, the data folder with it say, what the service keeps outlasts the run, whether it
+// was read at the start or written since. One that could not be read for a reason that says nothing of it is left as
+// it is, and the run ends.
+TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotBeReadIsLeftAsItIs)
+{
+    const auto answer = [](int number) { return Engine::Json{{"answer", number}}; };
+    const Engine::Path read = "/data/device/Consent.json", written = "/data/device/Updates.json";
+    Testing::TestRun run;
+    run.Disk->Write(read, Engine::PrintJson(answer(1)));
+    run.Launch();
+    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), answer(1));
+    DesktopDevice::Current().SaveState("Updates", answer(2));
+    run.Disk->Remove(read);
+    run.Disk->Remove(written);
+    run.Quit();
+    EXPECT_EQ(Engine::ParseJson(run.Disk->Read(read)), answer(1));
+    EXPECT_EQ(Engine::ParseJson(run.Disk->Read(written)), answer(2));
+
+    const std::string kept = run.Disk->Read(read);
+    run.Disk->FailReadsOf(read, 1);
+    run.Launch();
+    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::Json());
+    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
+              "cannot read /data/device/Consent.json: Too many open files");
+    DesktopDevice::Current().SaveState("Consent", answer(3));
+    run.Quit();
+    EXPECT_EQ(run.Disk->Read(read), kept);
+}
+
+// A folder removed under a live copy is made again by its next write, and held again, so that no other copy can start
+// on it while this one plays.
+TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgain)
+{
+    const QTemporaryDir scratch;
+    const Engine::Path folder = Engine::Path(scratch.path().toStdString()) / "data";
+    const auto lock = DataFolderLock::Claim(folder);
+    Engine::DiskFileSystem disk(folder);
+    disk.OnFolderMadeAgain = [&] { lock->HoldAgain(); };
+    std::filesystem::remove_all(folder);
+    disk.Replace(folder / "preferences.json", "{}");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+    try
+    {
+        DataFolderLock::Claim(folder);
+        ADD_FAILURE() << "Another copy could start";
+    }
+    catch (const StartError& error)
+    {
+        EXPECT_THAT(error.what(), testing::HasSubstr("another copy is already running"));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/io/FileSystem.h"
 
 #include "engine/Runtime.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Logger.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -16,8 +18,6 @@ namespace Engine
 namespace
 {
 
-constexpr std::size_t Unlimited = std::numeric_limits<std::size_t>::max();
-
 void Check(const std::error_code& error, const Path& path)
 {
     if (error)
@@ -28,6 +28,24 @@ void CheckErrno(bool succeeded, const Path& path)
 {
     if (!succeeded)
         Check(std::error_code(errno, std::generic_category()), path);
+}
+
+// Only these say something of the file: that it is missing, may not be read or is no plain file. Anything else, such
+// as too many open files, too little memory or a failing device, may befall a file that is whole.
+bool SaysSomethingOfTheFile(int problem)
+{
+    constexpr std::array Telling{ENOENT, EACCES, EPERM, ELOOP, ENXIO, ENODEV, EISDIR, ENOTDIR, ENAMETOOLONG, EOVERFLOW};
+    return std::ranges::find(Telling, problem) != Telling.end();
+}
+
+void CheckRead(bool succeeded, const Path& file)
+{
+    if (succeeded)
+        return;
+    const std::error_code error(errno, std::generic_category());
+    if (SaysSomethingOfTheFile(error.value()))
+        throw FileError(error.message(), file);
+    throw TransientFileError(error.message(), file);
 }
 
 // Closes the descriptor when it goes, keeping the errno of what failed before.
@@ -61,9 +79,9 @@ private:
 Descriptor OpenPlainFile(const Path& file, int flags)
 {
     Descriptor descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
-    CheckErrno(descriptor.Get() >= 0, file);
+    CheckRead(descriptor.Get() >= 0, file);
     struct stat facts = {};
-    CheckErrno(::fstat(descriptor.Get(), &facts) == 0, file);
+    CheckRead(::fstat(descriptor.Get(), &facts) == 0, file);
     if (!S_ISREG(facts.st_mode))
         throw FileError("Not a plain file", file);
     return descriptor;
@@ -112,6 +130,20 @@ std::error_code SyncFolder(const Path& folder)
 
 } // namespace
 
+void IFileSystem::Move(const Path& from, const Path& to)
+{
+    try
+    {
+        Rename(from, to);
+    }
+    catch (const UnsyncedRenameError& error)
+    {
+        // It has its new name all the same, and a later renaming in the folder may take that to the disk.
+        if (!_toldOfUnsyncedFolder.exchange(true))
+            Log().Write(LogLevel::Warning, fmt::format("What is saved may not last a power cut: {}", error.what()));
+    }
+}
+
 void IFileSystem::Replace(const Path& file, std::string_view content)
 {
     const Path draft = Path(file).concat(".new");
@@ -119,7 +151,7 @@ void IFileSystem::Replace(const Path& file, std::string_view content)
     {
         Write(draft, content);
         Sync(draft);
-        Rename(draft, file);
+        Move(draft, file);
     }
     catch (const FileError&)
     {
@@ -142,14 +174,7 @@ Path IFileSystem::SetAside(const Path& name)
                          fmt::format("{}.aside-{}{}", name.stem().string(), number, name.extension().string());
             !IsTaken(aside))
         {
-            try
-            {
-                Rename(name, aside);
-            }
-            catch (const UnsyncedRenameError&)
-            {
-                // It has moved all the same, and the next renaming in the folder takes that to the disk.
-            }
+            Move(name, aside);
             return aside;
         }
 }
@@ -182,7 +207,10 @@ bool DiskFileSystem::IsTaken(const Path& name) const
 
 Bytes DiskFileSystem::Read(const Path& file) const
 {
-    return Read(file, Unlimited);
+    Bytes content = Read(file, StoredFileLimit);
+    if (content.size() > StoredFileLimit)
+        throw TooLongFileError(fmt::format("It is larger than {} MB", StoredFileLimit / 1024 / 1024), file);
+    return content;
 }
 
 // A file of the kernel's, such as /proc/self/pagemap, says that it is empty and goes on without end. Some of them take
@@ -190,18 +218,25 @@ Bytes DiskFileSystem::Read(const Path& file) const
 Bytes DiskFileSystem::Read(const Path& file, std::size_t limit) const
 {
     const Descriptor descriptor = OpenPlainFile(file, O_RDONLY);
-    const std::size_t most = limit == Unlimited ? Unlimited : limit + 1;
+    const std::size_t most = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
     Bytes content;
     std::array<char, 64 * 1024> buffer;
-    while (content.size() < most)
+    try
     {
-        const ssize_t count = ::read(descriptor.Get(), buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        CheckErrno(count >= 0, file);
-        if (count == 0)
-            break;
-        content.append(buffer.data(), std::min(static_cast<std::size_t>(count), most - content.size()));
+        while (content.size() < most)
+        {
+            const ssize_t count = ::read(descriptor.Get(), buffer.data(), buffer.size());
+            if (count < 0 && errno == EINTR)
+                continue;
+            CheckRead(count >= 0, file);
+            if (count == 0)
+                break;
+            content.append(buffer.data(), std::min(static_cast<std::size_t>(count), most - content.size()));
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        throw TransientFileError("Out of memory", file);
     }
     return content;
 }
@@ -317,11 +352,19 @@ void DiskFileSystem::ClearWayFor(const Path& file)
         Remove(file);
 }
 
+// The player or a cleaning tool may remove the kept folder while the app runs, and what the app still holds is then
+// all that is left of it.
 void DiskFileSystem::MakeFolderOf(const Path& file)
 {
     const Path relative = file.parent_path().lexically_normal().lexically_relative(_keptFolder);
     if (_keptFolder.empty() || relative.empty() || *relative.begin() == "..")
         return CreateFolderOf(file);
+    if (std::error_code error; !std::filesystem::exists(std::filesystem::symlink_status(_keptFolder, error)))
+    {
+        std::filesystem::create_directories(_keptFolder, error);
+        Check(error, _keptFolder);
+        InvokeIfSet(OnFolderMadeAgain);
+    }
     Path folder = _keptFolder;
     for (const Path& part : relative)
         if (part != ".")
@@ -372,7 +415,12 @@ void DiskFileSystem::Forget(const Path& file)
 
 IFileSystem& Files()
 {
-    return *Runtime::Current().GetEnvironment().files;
+    return Runtime::Current().GetFiles();
+}
+
+void AbandonRunOver(const TransientFileError& error)
+{
+    Runtime::Current().Abandon(fmt::format("cannot read {}: {}", error.GetPath().string(), error.Problem()));
 }
 
 const Path& DataFolder()

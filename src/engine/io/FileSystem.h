@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -18,9 +20,17 @@ using Bytes = std::string;
 class FileError : public std::runtime_error
 {
 public:
-    FileError(std::string_view problem, const Path& path) : runtime_error(std::string(problem) + ": " + path.string())
+    FileError(std::string_view problem, const Path& path)
+        : runtime_error(std::string(problem) + ": " + path.string()), _problem(problem), _path(path)
     {
     }
+
+    const std::string& Problem() const { return _problem; }
+    const Path& GetPath() const { return _path; }
+
+private:
+    std::string _problem;
+    Path _path;
 };
 
 /// A renaming that has happened, though the folder that holds it could not be synced, so that a power cut may still
@@ -31,17 +41,41 @@ public:
     using FileError::FileError;
 };
 
+/// A read that failed for a reason that says nothing of the file itself: too many open files, too little memory, an
+/// interruption or a failing device. The file may well be whole, so it is never taken for damaged, and is worth another
+/// try.
+class TransientFileError : public FileError
+{
+public:
+    using FileError::FileError;
+};
+
+/// Well above whatever the app writes, so that a file that goes on without end is never read to its end.
+constexpr std::size_t StoredFileLimit = 16 * 1024 * 1024;
+
+/// A file longer than StoredFileLimit, which the app cannot have written.
+class TooLongFileError : public FileError
+{
+public:
+    using FileError::FileError;
+};
+
 /// The app's only way to files. Every operation but Exists and IsTaken throws FileError when it fails.
 class IFileSystem
 {
 public:
+    IFileSystem() = default;
+    IFileSystem(const IFileSystem&) = delete;
+    IFileSystem& operator=(const IFileSystem&) = delete;
     virtual ~IFileSystem() = default;
 
     /// Whether a plain file has the name, or a link that leads to one.
     virtual bool Exists(const Path& file) const = 0;
     /// Whether anything at all has the name: a file, a folder, a link (also one that leads nowhere), a FIFO.
     virtual bool IsTaken(const Path& name) const = 0;
-    /// Only a plain file is read. Anything else is refused at once, and nothing waits for a writer or a device.
+    /// Only a plain file is read. Anything else is refused at once, and nothing waits for a writer or a device. A file
+    /// longer than StoredFileLimit is refused too, with TooLongFileError, before it has been read further.
+    /// TransientFileError tells a failure that says nothing of the file.
     virtual Bytes Read(const Path& file) const = 0;
     /// The files directly in a folder, sorted; none when the folder is missing.
     virtual std::vector<Path> List(const Path& folder) const = 0;
@@ -62,12 +96,18 @@ public:
     /// Does nothing when the file is missing.
     virtual void Remove(const Path& file) = 0;
 
+    /// Renames as Rename does, and takes a renaming whose folder could not be synced for made, as it is: the first such
+    /// is told as a warning, and the app goes on.
+    void Move(const Path& from, const Path& to);
     /// Whatever goes wrong, the file afterwards holds either all of the old content or all of the new. The new content
     /// goes to a draft beside it first, "file.new", which a failure does not leave behind.
     void Replace(const Path& file, std::string_view content);
     /// Moves whatever has the name out of the way, whole, to "stem.aside-N.extension" beside it at the first N that
     /// nothing has, and gives the new name.
     Path SetAside(const Path& name);
+
+private:
+    std::atomic<bool> _toldOfUnsyncedFolder = false;
 };
 
 class DiskFileSystem final : public IFileSystem
@@ -75,10 +115,9 @@ class DiskFileSystem final : public IFileSystem
 public:
     DiskFileSystem() = default;
     /// Below the folder, every folder on the way to a file that is written is a folder of its own, never a link that
-    /// leads out of it. The folder itself is used as it is named, even when it is a link.
+    /// leads out of it. The folder itself is used as it is named, even when it is a link, and made again when it has
+    /// gone.
     explicit DiskFileSystem(const Path& keptFolder);
-    DiskFileSystem(const DiskFileSystem&) = delete;
-    DiskFileSystem& operator=(const DiskFileSystem&) = delete;
     ~DiskFileSystem() override;
 
     bool Exists(const Path& file) const override;
@@ -96,6 +135,9 @@ public:
     /// Only a plain file may take the name. Whatever else has it is removed, a link never followed, and a folder that
     /// holds anything is set aside whole.
     void ClearWayFor(const Path& file);
+
+    /// After a write has made the kept folder again, since it had gone: whatever was in it has gone too. Any thread.
+    std::function<void()> OnFolderMadeAgain;
 
 private:
     /// Makes the folder, and those above it, when missing. A link in its place is replaced by a folder and never
@@ -122,6 +164,9 @@ private:
 constexpr std::chrono::seconds WriteRetryPeriod{15};
 
 IFileSystem& Files();
+/// Ends the run over a stored file that could not be read but may be whole, so that nothing is written in its place
+/// (Runtime::Abandon).
+void AbandonRunOver(const TransientFileError& error);
 /// For what must last.
 const Path& DataFolder();
 /// For what can be fetched again.

@@ -8,6 +8,7 @@ namespace
 constexpr std::string_view DiskFull = "No space left on device";
 constexpr std::string_view NoSuchFile = "No such file";
 constexpr std::string_view AccessDenied = "Permission denied";
+constexpr std::string_view TooManyOpenFiles = "Too many open files";
 
 } // namespace
 
@@ -23,8 +24,15 @@ Bytes MemoryFileSystem::Read(const Path& file) const
     const auto found = _files.find(file);
     if (found == _files.end())
         throw FileError(NoSuchFile, file);
+    if (found->second.failingReads > 0)
+    {
+        --found->second.failingReads;
+        throw TransientFileError(TooManyOpenFiles, file);
+    }
     if (!found->second.readable)
         throw FileError(AccessDenied, file);
+    if (found->second.content.size() > StoredFileLimit)
+        throw TooLongFileError("It is larger than the limit", file);
     return found->second.content;
 }
 
@@ -86,6 +94,12 @@ void MemoryFileSystem::SetReadable(const Path& file, bool readable)
 {
     const std::scoped_lock lock(_mutex);
     Existing(file).readable = readable;
+}
+
+void MemoryFileSystem::FailReadsOf(const Path& file, int count)
+{
+    const std::scoped_lock lock(_mutex);
+    Existing(file).failingReads = count;
 }
 
 void MemoryFileSystem::Reboot()

@@ -33,6 +33,8 @@ public:
     void FailFolderSyncAt(int operation) { _unsyncedAt = operation; }
     /// An unreadable file cannot be opened, as if access were denied, wherever it is renamed to.
     void SetReadable(const Path& file, bool readable);
+    /// Makes the next `count` reads of the file fail as they do when the app has too many files open.
+    void FailReadsOf(const Path& file, int count);
 
     /// Cuts the power just before this operation. The app does not notice, but Reboot forgets all that it did since.
     void CutPowerAt(int operation) { _cutAt = operation; }
@@ -46,6 +48,7 @@ private:
         Bytes content;
         bool synced = false;
         bool readable = true;
+        mutable int failingReads = 0;
     };
     using Image = std::map<Path, File>;
 

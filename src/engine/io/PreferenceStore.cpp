@@ -35,6 +35,11 @@ PreferenceStore::PreferenceStore()
         if (Files().IsTaken(StoreFile()))
             Load();
     }
+    catch (const TransientFileError& error)
+    {
+        _values.clear();
+        AbandonRunOver(error);
+    }
     catch (const std::exception& error)
     {
         _values.clear();
@@ -45,7 +50,7 @@ PreferenceStore::PreferenceStore()
 
 void PreferenceStore::Load()
 {
-    const Json stored = ParseJson(Files().Read(StoreFile()));
+    const Json stored = ParseJson(Files().Read(StoreFile()), HugeNumbers::AsNull);
     if (!stored.is_object())
         throw JsonError("Expected an object");
     for (const auto& [key, value] : stored.items())
@@ -92,9 +97,10 @@ void PreferenceStore::DeleteAll()
     _values.clear();
 }
 
+// A file that has gone, with the data folder say, is written again from what the store holds.
 bool PreferenceStore::Save()
 {
-    if (!_changed)
+    if (!_changed && (_values.empty() || Files().Exists(StoreFile())))
         return true;
 
     Json stored = Json::object();

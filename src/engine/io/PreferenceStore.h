@@ -14,7 +14,8 @@ class PreferenceStore
 {
 public:
     /// Loads the file. One that cannot be read as a whole is set aside, and the store starts empty; a value that is
-    /// neither a 32-bit integer nor a text is dropped alone.
+    /// neither a 32-bit integer nor a text is dropped alone. A failure to read that says nothing of the file ends the
+    /// run instead, and leaves the file as it is.
     PreferenceStore();
 
     bool HasKey(const std::string& key) const { return _values.contains(key); }
@@ -27,7 +28,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    /// Tells whether the disk now holds every change. A failure is logged, and the next call tries again.
+    /// Tells whether the disk now holds every change, and writes the file again if it has gone. A failure is logged,
+    /// and the next call tries again.
     bool Save();
 
 private:

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace Engine
 {
@@ -24,7 +26,38 @@ JsonError JsonError::Within(std::size_t index) const
     return Within(fmt::format("[{}]", index));
 }
 
-Json ParseJson(std::string_view text)
+namespace
+{
+
+// Where the parser met a number beyond the range of a double, when that is to be mended: the parser stops there, and
+// tells no more of it.
+class FindsHugeNumbers : public nlohmann::detail::json_sax_dom_callback_parser<Json>
+{
+public:
+    FindsHugeNumbers(Json& result, const parser_callback_t& callback, HugeNumbers huge)
+        : json_sax_dom_callback_parser(result, callback), _mends(huge == HugeNumbers::AsNull)
+    {
+    }
+
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error)
+    {
+        constexpr int NumberOverflow = 406;
+        if (!_mends || error.id != NumberOverflow || token.empty() || position < token.size())
+            return json_sax_dom_callback_parser::parse_error(position, token, error);
+        HugeNumber = std::pair(position - token.size(), token.size());
+        return false;
+    }
+
+    /// Where it begins, and its length.
+    std::optional<std::pair<std::size_t, std::size_t>> HugeNumber;
+
+private:
+    bool _mends;
+};
+
+} // namespace
+
+Json ParseJson(std::string_view text, HugeNumbers huge)
 {
     // Copying and printing recurse, so a hostile text must not choose the depth.
     constexpr int MaxDepth = 64;
@@ -36,7 +69,16 @@ Json ParseJson(std::string_view text)
 
     try
     {
-        return Json::parse(text, limitDepth);
+        std::string mended(text);
+        for (;;)
+        {
+            Json result;
+            FindsHugeNumbers parser(result, limitDepth, huge);
+            Json::sax_parse(mended, &parser);
+            if (!parser.HugeNumber)
+                return result;
+            mended.replace(parser.HugeNumber->first, parser.HugeNumber->second, "null");
+        }
     }
     catch (const Json::exception& error)
     {

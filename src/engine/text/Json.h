@@ -62,8 +62,16 @@ enum class EnumStyle
     Numbers
 };
 
+/// What a number beyond the range of a double comes to.
+enum class HugeNumbers
+{
+    Refused,
+    /// So that it costs only the value that it is.
+    AsNull
+};
+
 /// Throws JsonError for a text that is not JSON or is nested absurdly deep.
-Json ParseJson(std::string_view text);
+Json ParseJson(std::string_view text, HugeNumbers huge = HugeNumbers::Refused);
 std::string PrintJson(const Json& json, bool pretty = false);
 
 template <class T>

@@ -86,7 +86,12 @@ bool FlushWrites()
 SavedGame::SavedGame()
 {
     Engine::Runtime& runtime = Engine::Runtime::Current();
-    runtime.OnMayStop.Subscribe(runtime, [] { FlushWrites(); });
+    runtime.OnMayStop.Subscribe(runtime, [] {
+        // A record that waits is newer than whatever the file held.
+        if (!Writes().NewestRecord())
+            SaveFiles::WriteAgainIfGone();
+        FlushWrites();
+    });
 }
 
 void QueueRecord(bool erasingSave)
@@ -131,6 +136,20 @@ void SavePosition(int nextPlayer, TurnState stage)
     State().backupStage = 0;
     Writes().ThenWritePosition(data);
     FlushWrites();
+}
+
+// A save that could not be read, though it may be whole, must outlast this run, which ends and writes nothing more.
+Data ReadSaveFilesOr(const Data& fallback)
+{
+    try
+    {
+        return SaveFiles::Read().value_or(fallback);
+    }
+    catch (const Engine::TransientFileError& error)
+    {
+        Engine::AbandonRunOver(error);
+        return {};
+    }
 }
 
 std::optional<Data> ParseForced(const std::string& text)
@@ -308,7 +327,7 @@ void TryToLoadData(const std::optional<std::string>& forcedSavedFile)
     }
     // While a record waits, the file is older than that, which also stands for the player's game after the tutorial.
     else if (FlushWrites() || !Writes().NewestRecord())
-        State().data = SaveFiles::Read().value_or(GetData());
+        State().data = ReadSaveFilesOr(GetData());
     else
         State().data = *Writes().NewestRecord();
 }

@@ -14,6 +14,17 @@ namespace
 using Engine::Files;
 using Engine::Path;
 
+/// The record that save.json holds, as far as this run knows.
+struct Held
+{
+    std::optional<Data> record;
+};
+
+std::optional<Data>& HeldRecord()
+{
+    return Engine::PerRun<Held>().record;
+}
+
 // clang-format off
 Path SaveFile()   { return Engine::DataFolder() / "save.json"; }
 Path DraftFile()  { return Engine::DataFolder() / "saveTemp.json"; }
@@ -54,7 +65,7 @@ void KeepAside(const Path& file)
 }
 
 // A file that cannot even be opened may hold the newest game, so nothing may replace it: it is set aside, and the game
-// goes on as if there were none.
+// goes on as if there were none. A failure that says nothing of the file leaves it where it is.
 std::optional<std::string> Open(const Path& file)
 {
     if (!Files().Exists(file))
@@ -62,6 +73,17 @@ std::optional<std::string> Open(const Path& file)
     try
     {
         return Files().Read(file);
+    }
+    catch (const Engine::TransientFileError&)
+    {
+        throw;
+    }
+    catch (const Engine::TooLongFileError& error)
+    {
+        // No game is that long, so it is damaged, and is kept whole all the same.
+        Tessel::Debug::LogError(fmt::format("{} cannot be read: {}", file.filename().string(), error.what()));
+        KeepAside(file);
+        return std::string();
     }
     catch (const Engine::FileError& error)
     {
@@ -82,17 +104,28 @@ bool SetAsideIfNoFile(const Path& file)
     return true;
 }
 
-// Once the draft has the name of the save, the save holds the new record, though a power cut may yet undo that.
-void PutInPlace(const Path& draft, const Path& file)
+// The backup holds the game that save.json held. One that cannot be read for what it is, too long or not the player's
+// to read, is no game to keep as the backup, and must not stop every save to come: it is kept aside whole instead.
+void BackUpSave()
 {
+    if (!Files().Exists(SaveFile()))
+        return;
+    std::string text;
     try
     {
-        Files().Rename(draft, file);
+        text = Files().Read(SaveFile());
     }
-    catch (const Engine::UnsyncedRenameError& error)
+    catch (const Engine::TransientFileError&)
     {
-        Tessel::Debug::LogWarning(fmt::format("The game is saved, but may not last a power cut: {}", error.what()));
+        throw;
     }
+    catch (const Engine::FileError& error)
+    {
+        Tessel::Debug::LogError(fmt::format("save.json cannot be kept as the backup: {}", error.what()));
+        KeepAside(SaveFile());
+        return;
+    }
+    Files().Replace(BackupFile(), text);
 }
 
 /// None for a record that was read and found damaged.
@@ -110,24 +143,33 @@ bool SaveFiles::Write(const Data& data)
     Loggy::Log("-- SAVED --", LoggyType::Persistence);
     const bool written = Attempt("The game could not be saved", [&] {
         WriteDurably(DraftFile(), data.ToText() + '\n');
-        if (Files().Exists(SaveFile()))
-            Files().Replace(BackupFile(), Files().Read(SaveFile()));
-        PutInPlace(DraftFile(), SaveFile());
+        BackUpSave();
+        Files().Move(DraftFile(), SaveFile());
     });
     if (!written)
         Remove(DraftFile());
+    else
+        HeldRecord() = data;
     return written;
+}
+
+bool SaveFiles::WriteAgainIfGone()
+{
+    if (const std::optional<Data> held = HeldRecord(); held && !Files().IsTaken(SaveFile()))
+        return Write(*held);
+    return true;
 }
 
 std::optional<Data> SaveFiles::Read()
 {
+    HeldRecord().reset();
     if (!SetAsideIfNoFile(SaveFile()))
     {
         const std::optional<std::string> text = Open(SaveFile());
         if (!text)
             return std::nullopt;
         if (std::optional<Data> data = Parse(SaveFile(), *text))
-            return data;
+            return HeldRecord() = data;
     }
 
     const std::optional<std::string> backupText = Open(BackupFile());
@@ -139,14 +181,16 @@ std::optional<Data> SaveFiles::Read()
 
 void SaveFiles::FallBackToBackup()
 {
+    HeldRecord().reset();
     if (Files().Exists(BackupFile()))
-        Attempt("The backup could not be put in place", [] { Files().Rename(BackupFile(), SaveFile()); });
+        Attempt("The backup could not be put in place", [] { Files().Move(BackupFile(), SaveFile()); });
     else
         Remove(SaveFile());
 }
 
 void SaveFiles::Delete()
 {
+    HeldRecord().reset();
     Remove(SaveFile());
     Remove(BackupFile());
 }

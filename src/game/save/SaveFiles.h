@@ -1,4 +1,5 @@
-// save.json, and backup.json with the text that it held before. Nothing here throws: a failure is logged.
+// save.json, and backup.json with the text that it held before. Nothing here throws but where it says: a failure is
+// logged.
 #pragma once
 
 #include "game/save/Data.h"
@@ -15,10 +16,14 @@ namespace SaveFiles
 /// Whatever goes wrong, save.json afterwards holds all of the old record or all of the new. Tells which.
 bool Write(const Data& data);
 /// None when there is no save.json, or when it cannot be opened and is set aside. One that is damaged, or anything but
-/// a plain file at its name, gives way to the backup, and that to an empty record.
+/// a plain file at its name, gives way to the backup, and that to an empty record. The one exception is
+/// Engine::TransientFileError, for a file that could not be read but may be whole, which is left where it is.
 std::optional<Data> Read();
 /// Makes the backup the saved game, or leaves none if there is no backup.
 void FallBackToBackup();
+/// Writes what save.json last held in this run once more if the file has gone, with the data folder say, so that the
+/// player's game outlasts that. Tells whether the disk holds it.
+bool WriteAgainIfGone();
 void Delete();
 
 } // namespace SaveFiles

@@ -1,5 +1,6 @@
 #include "platform/desktop/DataFolderLock.h"
 
+#include "engine/core/Logger.h"
 #include "platform/desktop/StartError.h"
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Platform
 {
@@ -54,9 +56,31 @@ StartError Cannot(std::string_view what, const Path& path, int problem)
 
 DataFolderLock::~DataFolderLock()
 {
-    for (const int descriptor : {_file, _folder})
-        if (descriptor >= 0)
-            ::close(descriptor);
+    Close();
+}
+
+void DataFolderLock::Close()
+{
+    for (int* descriptor : {&_file, &_folder})
+        if (*descriptor >= 0)
+            ::close(std::exchange(*descriptor, -1));
+}
+
+void DataFolderLock::HoldAgain()
+{
+    const std::scoped_lock lock(_mutex);
+    try
+    {
+        std::unique_ptr<DataFolderLock> renewed = Claim(_path);
+        Close();
+        _folder = std::exchange(renewed->_folder, -1);
+        _file = std::exchange(renewed->_file, -1);
+    }
+    catch (const StartError& error)
+    {
+        Engine::Log().Write(Engine::LogLevel::Warning,
+                            std::string("The data folder has been made again, but is not held: ") + error.what());
+    }
 }
 
 std::unique_ptr<DataFolderLock> DataFolderLock::Claim(const Path& folder)
@@ -70,6 +94,7 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Claim(const Path& folder)
     // The folder is held before anything in it is touched. A file system that cannot lock a folder still has the
     // lock file.
     auto lock = std::make_unique<DataFolderLock>();
+    lock->_path = folder;
     lock->_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock->_folder < 0)
         throw Cannot("open the data folder", folder, errno);

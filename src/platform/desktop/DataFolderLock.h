@@ -3,6 +3,7 @@
 #include "engine/io/FileSystem.h"
 
 #include <memory>
+#include <mutex>
 
 namespace Platform
 {
@@ -22,7 +23,15 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
+    /// Once the folder has gone and been made again, holds the new one in its place, unless another copy has been
+    /// quicker; that is logged. Any thread.
+    void HoldAgain();
+
 private:
+    void Close();
+
+    Engine::Path _path;
+    std::mutex _mutex;
     int _folder = -1;
     int _file = -1;
 };

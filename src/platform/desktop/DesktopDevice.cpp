@@ -92,14 +92,17 @@ Engine::Path DesktopDevice::StateFile(const std::string& service)
     return Engine::DataFolder() / "device" / (service + ".json");
 }
 
-std::string DesktopDevice::ReadState(const std::string& service) const
+std::string DesktopDevice::ReadState(const std::string& service)
 {
     {
         const std::scoped_lock lock(_stateMutex);
         if (const auto refused = _refused.find(service); refused != _refused.end())
             return refused->second;
     }
-    return Engine::Files().Read(StateFile(service));
+    std::string text = Engine::Files().Read(StateFile(service));
+    const std::scoped_lock lock(_stateMutex);
+    _newest.try_emplace(service, text);
+    return text;
 }
 
 bool DesktopDevice::TryToWriteState(const std::string& service, const std::string& text)
@@ -123,6 +126,7 @@ void DesktopDevice::WriteState(const std::string& service, const std::string& te
     bool owed = false;
     {
         const std::scoped_lock lock(_stateMutex);
+        _newest[service] = text;
         owed = !TryToWriteState(service, text);
         if (owed)
             _refused[service] = text;
@@ -142,9 +146,13 @@ void DesktopDevice::KeepRetrying()
         _retrying = Engine::Every(*this, Engine::WriteRetryPeriod, [this] { WriteRefusedStates(); });
 }
 
+// A file that has gone, with the data folder say, is owed as a refused one is.
 void DesktopDevice::WriteRefusedStates()
 {
     const std::scoped_lock lock(_stateMutex);
+    for (const auto& [service, text] : _newest)
+        if (!_refused.contains(service) && !Engine::Files().Exists(StateFile(service)))
+            _refused.emplace(service, text);
     std::erase_if(_refused, [this](const auto& refused) { return TryToWriteState(refused.first, refused.second); });
     if (_refused.empty())
         _retrying.Stop();

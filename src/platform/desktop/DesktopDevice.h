@@ -63,15 +63,21 @@ public:
     /// Normally the frame waits for each callback on the plug-in thread, so that a run repeats exactly.
     void SetPluginsRunFreely(bool freely) { _pluginsRunFreely = freely; }
 
-    /// What a service keeps between runs. A record that is missing or unreadable reads as a new one. One that the disk
+    /// What a service keeps between runs. A record that is missing or unreadable reads as a new one, but one that could
+    /// not be read for a reason that says nothing of it ends the run and is left as it is. One that the disk
     /// has refused reads as it was saved, and is written again now and then, and when the app pauses, loses the focus
-    /// or quits, until the disk takes it.
+    /// or quits, until the disk takes it. At those moments a file that has gone is written again as well.
     template <class T>
-    T LoadState(const std::string& service) const
+    T LoadState(const std::string& service)
     {
         try
         {
             return Engine::FromJsonText<T>(ReadState(service));
+        }
+        catch (const Engine::TransientFileError& error)
+        {
+            Engine::AbandonRunOver(error);
+            return T{};
         }
         catch (const std::runtime_error&)
         {
@@ -91,7 +97,7 @@ public:
 
 private:
     static Engine::Path StateFile(const std::string& service);
-    std::string ReadState(const std::string& service) const;
+    std::string ReadState(const std::string& service);
     /// Tells whether the disk has taken the text.
     static bool TryToWriteState(const std::string& service, const std::string& text);
     void WriteState(const std::string& service, const std::string& text);
@@ -105,6 +111,8 @@ private:
     mutable std::mutex _stateMutex;
     /// The newest text of each service whose file the disk has refused.
     std::map<std::string, std::string> _refused;
+    /// The newest text of every service, read or written, which is written again if its file goes.
+    std::map<std::string, std::string> _newest;
     Engine::RoutineHandle _retrying;
     std::map<std::string, Conduct> _script;
     bool _pluginsRunFreely = false;
