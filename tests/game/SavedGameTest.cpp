@@ -224,6 +224,21 @@ TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySav
     }
 }
 
+// A total that no game reaches is damaged: adding a round to it must neither wrap nor decide the game.
+TEST_F(Seed42, AStoredTotalBeyondAnyGameReadsAsNone)
+{
+    for (const auto& [stored, loaded] : {std::pair(2'147'483'600, 0), std::pair(-2'147'483'647 - 1, 0),
+                                         std::pair(100'000'001, 0), std::pair(4'000, 4'000), std::pair(-3'000, -3'000)})
+    {
+        SCOPED_TRACE(stored);
+        GamePersistence::SaveGameScore({stored, stored});
+        Prefs().Save();
+        Restart();
+        EXPECT_EQ(GameScoreController::GetCurrentScores(), (ScorePair{loaded, loaded}));
+        EXPECT_EQ(Logged(R"(The stored score "US" is dropped)"), loaded != stored);
+    }
+}
+
 // The save's files on the real disk, in a scratch folder.
 struct SaveFilesOnDisk : TestRun
 {
