@@ -45,6 +45,11 @@ TEST(MeldRules, LayOrRefuseWithTheRightMessage)
         {drawn({"4H|4S|4D|4C|2H|2H|2S"}), "Joker", "InvalidMeld_NumberOfWilds2", Rank::Four},
         {drawn({"8H|8S|8D|2H|2H|2S"}), "8H|8S|Joker", "InvalidMeld_NumberOfWilds2"},
         {drawn({fours}), "8H|8S|8D", "", Rank::Four},
+        {drawn({fours}), "8H|Joker|2C", "InvalidMeld_NumberOfWilds3", Rank::Four},
+        {drawn({"8H|8S|8D"}), "8C|Joker|2C|2D", "", Rank::Eight},
+        {drawn({"8H|8S|8D"}), "8C|Joker|2C|2D", ""},
+        {drawn({"8H|8S|2H|2H"}), "8D|Joker|Joker", "InvalidMeld_NumberOfWilds1", Rank::Eight},
+        {drawn({"8H|8S|8D|2H|2H"}), "8C|Joker|Joker", "InvalidMeld_NumberOfWilds2", Rank::Eight},
         {drawn({Canasta7}), "3S|3S|3C", "BlackTrees"},
 
         {toDraw({fours}, "8C"), "8H|8S|8D", "StartTurnByBuying"},
@@ -53,12 +58,16 @@ TEST(MeldRules, LayOrRefuseWithTheRightMessage)
         {toDraw({fours}, "2H|4C"), "top", "DiscardFrozen_CannotMeldIntoExisting"},
         {toDraw({fours}, "2H|8C"), "top|8H|Joker", "DiscardFrozen_NewMeldNeedsToBeNatural"},
         {toDraw({fours}, "2H|8C"), "top|8H|8S", ""},
+        {toDraw({"8H|8S|8D"}, "8C"), "top|Joker|2C", ""},
+        {toDraw({"8H|8S|8D"}, "2H|8C"), "top|Joker|2C", "DiscardFrozen_NewMeldNeedsToBeNatural"},
         {toDraw({}, "8C"), "top|8H|Joker", "DiscardFrozen_StartingPlayLocked"},
         {toDraw({fours}, "3C"), "top|3S|3S", "StartTurnByBuying"},
 
         {Facing("8H|8S|8D|KH", {fours}), "8H|8S|8D", "CanastaLocked"},
         {Facing("8H|8S|8D|KH", {Canasta7}), "8H|8S|8D", ""},
         {Facing("8H|8S|8D|KH", {"8H|8S|8C|8C"}), "8H|8S|8D", ""},
+        {Facing("8H|Joker|2C|KH", {"8H|8S|8D"}), "8H|Joker|2C", "CanastaLocked", Rank::Eight},
+        {Facing("TS|2C|2S|KH", {"TH|TS|TD|TC"}), "TS|2C|2S", "", Rank::Ten},
         {Facing("3S|3S|3C|KH", {Canasta7}), "3S|3S|3C", ""},
         {Facing("3S|3S|3C|KH", {fours}), "3S|3S|3C", "CanastaLocked"},
         {Facing("8H|8S", {fours}, "KC|8C", false), "top|8H|8S", "CanastaLocked"},
@@ -74,6 +83,22 @@ TEST(MeldRules, LayOrRefuseWithTheRightMessage)
         EXPECT_EQ(run.TakeMessages(), test.refusal);
         EXPECT_EQ(run.SaveText() == before, !test.refusal.empty());
         EXPECT_EQ(run.Selection(), "");
+    }
+}
+
+// Cards of a rank that the side has laid make that meld bigger, so they count with its cards, whatever was tapped.
+TEST(MeldRules, ASelectionOfALaidRankIsJudgedAsTheMeldItMakes)
+{
+    for (const std::optional<Rank> tapped :
+         {std::optional(Rank::Ten), std::optional<Rank>(), std::optional(Rank::Four)})
+    {
+        GameRun run;
+        run.Resume(Facing("TS|2C|2S|KH|5C", {"TH|TS|TD|TC", "4H|4S|4D"}));
+        run.Meld("TS|2C|2S", tapped);
+        EXPECT_EQ(run.TakeMessages(), "");
+        const Meld& tens = run.Us().MeldsOnTable[Rank::Ten];
+        EXPECT_EQ(GetCardsCode(tens.Cards), "TH|TS|TD|TC|2S|2C|TS");
+        EXPECT_EQ(tens.GetCanastaBonus(), 300);
     }
 }
 

@@ -44,6 +44,15 @@ bool RefuseFrozenPile(const PlayerController& player, MessageOK onceOpened)
     return Refuse(player.team->startingPlayLocked ? MessageOK::DiscardFrozen_StartingPlayLocked : onceOpened);
 }
 
+// While the pile is frozen for the side, a meld that takes from it needs three naturals of its own.
+bool MayTakeFrozenPile(CardSpan cards, const DiscardPileController* discardPile)
+{
+    const PlayerController& player = RoundController::CurrentPlayer();
+    if (discardPile && player.IsDiscardPileFrozenForUs() && GetNaturalCardsCount(cards) < MinimumCards)
+        return RefuseFrozenPile(player, MessageOK::DiscardFrozen_NewMeldNeedsToBeNatural);
+    return true;
+}
+
 // Everything that a new meld must satisfy but the going-out rule.
 bool CheckNewMeld(CardSpan cards, const DiscardPileController* discardPile, bool throwLogs)
 {
@@ -59,11 +68,10 @@ bool CheckNewMeld(CardSpan cards, const DiscardPileController* discardPile, bool
         for (const CardView* card : cards)
             Loggy::Mechanic("card in meld: {}", card->GetShortName());
 
-    const auto [naturals, wilds] = MakeupOf(cards);
-    const PlayerController& player = RoundController::CurrentPlayer();
-    if (discardPile && player.IsDiscardPileFrozenForUs() && naturals < MinimumCards)
-        return RefuseFrozenPile(player, MessageOK::DiscardFrozen_NewMeldNeedsToBeNatural);
+    if (!MayTakeFrozenPile(cards, discardPile))
+        return false;
     passed(2);
+    const auto [naturals, wilds] = MakeupOf(cards);
     if (naturals + wilds < MinimumCards)
         return Refuse(MessageOK::InvalidMeld_NumberOfCards);
     passed(3);
@@ -194,11 +202,15 @@ bool TryToCreateNewMeldOnTable(CardSpan cards, const DiscardPileController* disc
 {
     PlayerController& player = RoundController::CurrentPlayer();
     const Rank rank = GetNaturalCardsRank(cards);
+    if (CardUtils::IsWildCard(rank))
+        return false;
     Meld& target = player.team->MeldsOnTable[rank];
     const Meld* joined = target.HasCards() ? &target : nullptr;
 
-    if (!CheckNewMeld(cards, discardPile, false) || !CheckWildCards(MakeupOf(target.Cards, cards)) ||
-        !player.CheckFinalPlay(cards, {.meld = joined, .collectFromDiscard = discardPile}))
+    // Cards of a rank that the side has laid make its meld bigger, and are judged as the meld that they make.
+    const bool shaped = joined ? MayTakeFrozenPile(cards, discardPile) && CheckWildCards(MakeupOf(target.Cards, cards))
+                               : CheckNewMeld(cards, discardPile, false);
+    if (!shaped || !player.CheckFinalPlay(cards, {.meld = joined, .collectFromDiscard = discardPile}))
         return false;
     PlayCardsToMeld(target, cards, rank);
     return true;

@@ -49,7 +49,8 @@ bool IsMeldValidWithAddition(CardView& addition, const Meld& meld, bool onHand, 
 
 // The human's plays. They tell whether the cards were laid.
 
-/// Lays three or more cards as the meld of their rank, which may be on the table already.
+/// Lays three or more cards as the meld of their rank. When that meld is on the table already, they join it and are
+/// judged with its cards.
 bool TryToCreateNewMeldOnTable(CardSpan cards, const DiscardPileController* discardPile);
 /// Adds cards to the table meld of their rank. Wild cards alone go to the tapped meld.
 bool TryMeldCards(CardSpan currentSelection, const Meld* tapped, const DiscardPileController* discardPile);
