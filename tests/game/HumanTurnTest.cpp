@@ -58,7 +58,7 @@ TEST(MeldRules, LayOrRefuseWithTheRightMessage)
         {toDraw({fours}, "2H|4C"), "top", "DiscardFrozen_CannotMeldIntoExisting"},
         {toDraw({fours}, "2H|8C"), "top|8H|Joker", "DiscardFrozen_NewMeldNeedsToBeNatural"},
         {toDraw({fours}, "2H|8C"), "top|8H|8S", ""},
-        {toDraw({"8H|8S|8D"}, "8C"), "top|Joker|2C", ""},
+        {toDraw({"8H|8S|8D"}, "8C"), "top|Joker|2C", "InvalidMeld_NumberOfWilds3"},
         {toDraw({"8H|8S|8D"}, "2H|8C"), "top|Joker|2C", "DiscardFrozen_NewMeldNeedsToBeNatural"},
         {toDraw({}, "8C"), "top|8H|Joker", "DiscardFrozen_StartingPlayLocked"},
         {toDraw({fours}, "3C"), "top|3S|3S", "StartTurnByBuying"},

@@ -207,9 +207,11 @@ bool TryToCreateNewMeldOnTable(CardSpan cards, const DiscardPileController* disc
     Meld& target = player.team->MeldsOnTable[rank];
     const Meld* joined = target.HasCards() ? &target : nullptr;
 
-    // Cards of a rank that the side has laid make its meld bigger, and are judged as the meld that they make.
-    const bool shaped = joined ? MayTakeFrozenPile(cards, discardPile) && CheckWildCards(MakeupOf(target.Cards, cards))
-                               : CheckNewMeld(cards, discardPile, false);
+    // Cards of a rank that the side has laid make its meld bigger, and are judged as the meld that they make. Taking
+    // the pile keeps its own rules, which ask the same of the cards whether the side has the meld or not.
+    const bool shaped = joined && !discardPile
+                            ? CheckWildCards(MakeupOf(target.Cards, cards))
+                            : CheckNewMeld(cards, discardPile, false) && CheckWildCards(MakeupOf(target.Cards, cards));
     if (!shaped || !player.CheckFinalPlay(cards, {.meld = joined, .collectFromDiscard = discardPile}))
         return false;
     PlayCardsToMeld(target, cards, rank);
