@@ -149,6 +149,31 @@ TEST(GameScreen, ADiskThatIsFullFromTheStartIsToldOnceTheTableIsUp)
     EXPECT_EQ(run.CountLogged("MESSAGE OK: Your game cannot be saved"), 1);
 }
 
+// The warning comes as the round ends, and the board that the end brings up leaves it in sight.
+TEST(GameScreen, AGameThatCannotBeSavedAsTheRoundEndsIsToldOverTheBoard)
+{
+    for (const auto& [name, profile] : {std::pair{"phone", Testing::Phone}, {"tablet", Testing::Tablet}})
+    {
+        SCOPED_TRACE(name);
+        PlayerRun run(profile);
+        PlayerRun::Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
+        lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
+        ASSERT_TRUE(run.Resume(lastCard));
+        run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000);
+        run.Select(Rank::King);
+        run.TapDiscardPile();
+        ASSERT_TRUE(run.RunUntilShows("roundBoard"));
+        run.Screen.SaveScreenshot(fmt::format("cannot-save-over-board-{}", name));
+        EXPECT_TRUE(run.Screen.IsDrawnOver("ruleMessage", "roundBoard"));
+
+        // Any tap puts it away, and the board is there as ever.
+        run.Screen.Tap(AreaOf(run, "ruleMessage").center());
+        ASSERT_TRUE(run.Settle());
+        EXPECT_FALSE(run.Screen.Shows("ruleMessage"));
+        EXPECT_TRUE(run.Screen.Shows("roundBoardNext"));
+    }
+}
+
 TEST(GameScreen, AWholeGameIsPlayedByTapsThroughItsBoardsToANewGame)
 {
     PlayerRun run;

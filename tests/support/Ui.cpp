@@ -126,6 +126,15 @@ QQuickItem* Ui::Find(const std::string& name) const
     return found == items.rend() ? nullptr : *found;
 }
 
+bool Ui::IsDrawnOver(const std::string& upper, const std::string& lower) const
+{
+    const std::vector<QQuickItem*> items = VisibleItems();
+    const auto last = [&](const std::string& name) {
+        return std::ranges::find(items.rbegin(), items.rend(), Engine::ToQt(name), &QQuickItem::objectName);
+    };
+    return last(upper) != items.rend() && last(lower) != items.rend() && last(upper) < last(lower);
+}
+
 std::vector<std::string> Ui::Texts() const
 {
     std::vector<std::string> texts;

@@ -24,6 +24,8 @@ public:
     /// The visible item with this objectName that is drawn on top; null when there is none.
     QQuickItem* Find(const std::string& name) const;
     bool Shows(const std::string& name) const { return Find(name) != nullptr; }
+    /// Whether both items are visible and the first is drawn after the second, so over it.
+    bool IsDrawnOver(const std::string& upper, const std::string& lower) const;
     /// Every text that is visible, from the lowest view to the highest.
     std::vector<std::string> Texts() const;
     bool ShowsText(const std::string& fragment) const;

@@ -58,6 +58,10 @@ const std::pair<const char*, TableRun::Position> Positions[]{
      {.hands{"4H|4S", "5H|5S|5D|5C|5H|5S|5D|5C|6H|6S|6D|6C|6H|6S|6D|6C|7H|7S|7D|7C|7H",
              "8H|8S|8D|8C|8H|8S|8D|8C|9H|9S|9D|9C|9H|9S|9D|9C|TH|TS|TD|TC|TH",
              "JH|JS|JD|JC|JH|JS|JD|JC|QH|QS|QD|QC|QH|QS|QD|QC|KH|KS|KD|KC|KH"}}},
+    // Tall columns at both ends of the hand, which fan out to the height of the melds' zone.
+    {"endColumnsOfThree", {.hands{"Joker|Joker|Joker|4C|6C|8C|TC|QC|AH|AS|AD", "5D", "7D", "9D"}}},
+    {"endColumnsOfFour", {.hands{"Joker|Joker|Joker|Joker|5C|7C|9C|JC|KC|AH|AS|AD|AC", "5D", "7D", "9D"}}},
+    {"endColumnsOfFive", {.hands{"2H|2S|2D|2C|2H|4C|6C|8C|TC|QC|AH|AS|AD|AC|AH", "5D", "7D", "9D"}}},
     {"twoPlayers",
      {.hands{"Joker|2H|4S|7H|7S|7D|9C|TH|QD|QS|KC", "",
              "4C|5C|6C|7C|8C|9D|TC|JC|QC|5H|5S|6H|6S|8H|8S|9H|9S|TS|TD|JH|JS", ""},
@@ -178,11 +182,22 @@ std::vector<const Renderer*> Words()
     return words;
 }
 
-/// The words drawn over an index in the hand that no card hides.
-std::set<std::string> WordsOverTheHand()
+/// The human's cards and those of both sides' melds.
+std::vector<const CardView*> CardsFaceUp()
+{
+    const CardList& hand = CardsController::Live().GetHumanController()->CardsInHand;
+    std::vector<const CardView*> cards(hand.begin(), hand.end());
+    for (const TeamId team : BothTeams)
+        for (const Meld& meld : RoundController::Live().GetTeam(team).MeldsOnTable)
+            cards.insert(cards.end(), meld.Cards.begin(), meld.Cards.end());
+    return cards;
+}
+
+/// The words drawn over an index in the hand or in the melds that no card hides.
+std::set<std::string> WordsOverAnIndex()
 {
     std::set<std::string> covered;
-    for (const CardView* card : CardsController::Live().GetHumanController()->CardsInHand)
+    for (const CardView* card : CardsFaceUp())
         if (const CardSprite& sprite = SpriteOf(*card); !IsIndexHidden(sprite))
             for (const Renderer* word : Words())
                 if (word->GetSortingOrder() > sprite.GetCurrentSortOrder() &&
@@ -270,7 +285,7 @@ TEST_P(Layout, CrowdedPositionsStayReadableAndClearOfTheBarAndTheFooter)
         SCOPED_TRACE(name);
         ASSERT_TRUE(run.Resume(position));
         ExpectEverythingInItsPlace(true, GetParam().fitsLongCanastas);
-        EXPECT_THAT(WordsOverTheHand(), testing::IsEmpty());
+        EXPECT_THAT(WordsOverAnIndex(), testing::IsEmpty());
         Photograph(name);
 
         // A tapped column fans out, above the rest of the hand.
@@ -278,8 +293,9 @@ TEST_P(Layout, CrowdedPositionsStayReadableAndClearOfTheBarAndTheFooter)
         {
             run.Touch(*head);
             ASSERT_TRUE(run.Settle());
-            EXPECT_THAT(WordsOverTheHand(), testing::IsEmpty()) << head->GetShortName() << " fanned out";
+            EXPECT_THAT(WordsOverAnIndex(), testing::IsEmpty()) << head->GetShortName() << " fanned out";
         }
+        Photograph(name + std::string("-fannedOut"));
     }
 }
 
@@ -293,7 +309,7 @@ TEST_P(Layout, TutorialArrowsAndCountersLeaveEveryWordAndIndexInSight)
             ASSERT_TRUE(run.PlayTutorialUntil(step));
             run.RunFor(300ms);
             EXPECT_THAT(UnderTheArrows(run), testing::IsEmpty());
-            EXPECT_THAT(WordsOverTheHand(), testing::IsEmpty());
+            EXPECT_THAT(WordsOverAnIndex(), testing::IsEmpty());
             Photograph(fmt::format("tutorial-{:02}", number));
         }
 }

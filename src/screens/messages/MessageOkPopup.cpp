@@ -48,8 +48,11 @@ void LogMessage(std::string_view tag, std::string_view text)
 }
 
 MessageOkPopup::MessageOkPopup(Kind kind)
+    // A warning that play is not being saved may come as a round or the game ends: it stands over the board that the
+    // end brings up, and over any window that is open when it comes, until a tap puts it away.
     : BasePanel("screens/messages/MessageOkPopup.qml",
-                {.openAnimation = kind == Kind::Rule ? AnimationType::Scale : AnimationType::Fade}),
+                {.openAnimation = kind == Kind::Rule ? AnimationType::Scale : AnimationType::Fade,
+                 .layer = kind == Kind::Rule ? UiLayer::Modals : UiLayer::Panels}),
       _kind(kind)
 {
 }

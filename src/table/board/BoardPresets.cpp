@@ -72,7 +72,7 @@ void Aim(HumanHandView& hand, const TablePlan& plan)
     hand.defaultWidth = tablet ? width / (factor.x * hand.scaleMultTL) : width;
 }
 
-void Aim(TeamMeldView& melds, Rect zone)
+void Aim(TeamMeldView& melds, Rect zone, std::optional<float> pointsHeight)
 {
     const Vec2 factor = ScreenManager::Facts().screenFactor;
     const bool tablet = ScreenManager::IsTabletLandscape();
@@ -84,6 +84,7 @@ void Aim(TeamMeldView& melds, Rect zone)
     preset.border.x = (zone.width - (factor.x - 1) * 0.3f) / factor.x;
     preset.borderPos.x = toCentre.x / factor.x;
     preset.meldScreenPos.x = FromLeft(origin.x);
+    preset.pointsHeight = pointsHeight;
     if (melds.IsTeamUs() && !tablet)
     {
         preset.border.y = zone.height / ((factor.y - 1) * 0.8f + 1);

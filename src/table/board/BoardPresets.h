@@ -18,7 +18,7 @@ namespace BoardPresets
 void Aim(CardHolder& pile, const TablePlan::Place& place);
 void Aim(HandView& hand, const TablePlan::Row& row, bool fromRightEdge);
 void Aim(HumanHandView& hand, const TablePlan& plan);
-void Aim(TeamMeldView& melds, Engine::Rect zone);
+void Aim(TeamMeldView& melds, Engine::Rect zone, std::optional<float> pointsHeight);
 
 } // namespace BoardPresets
 } // namespace Canasta

@@ -77,8 +77,8 @@ void BoardViewDeviceFitter::SetupPositionsAndSizes()
 
 void BoardViewDeviceFitter::AimHolders()
 {
-    BoardPresets::Aim(*_melds[TeamId::Us], _plan.meldsUs);
-    BoardPresets::Aim(*_melds[TeamId::Them], _plan.meldsThem);
+    BoardPresets::Aim(*_melds[TeamId::Us], _plan.meldsUs, _plan.pointsUsHeight);
+    BoardPresets::Aim(*_melds[TeamId::Them], _plan.meldsThem, std::nullopt);
     BoardPresets::Aim(*_hands[Seat::Left], _plan.leftHand, false);
     BoardPresets::Aim(*_hands[Seat::Top], _plan.topHand, false);
     BoardPresets::Aim(*_hands[Seat::Right], _plan.rightHand, true);

@@ -91,6 +91,7 @@ void PlanPhone(TablePlan& plan, Rect room)
     plan.undoButton = {room.Right() - 32 * plan.dp, middle.y};
     plan.popupUs = plan.meldsUs.Centre();
     plan.popupThem = plan.meldsThem.Centre();
+    plan.pointsUsHeight = plan.handNameplate.y;
 }
 
 void PlanTablet(TablePlan& plan, Rect room, bool fourPlayers)

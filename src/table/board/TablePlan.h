@@ -2,6 +2,8 @@
 
 #include "engine/core/Geometry.h"
 
+#include <optional>
+
 namespace Canasta
 {
 
@@ -58,6 +60,9 @@ struct TablePlan
     Engine::Rect hand;
     float handScale = 1;
     Engine::Vec2 handNameplate;
+    /// The height of our side's points where they stand apart from its zone: on a phone, level with the hand's
+    /// nameplate, since a column that fans out rises into the zone anywhere along it.
+    std::optional<float> pointsUsHeight;
 
     /// The centre of a free square of at least 56 dp.
     Engine::Vec2 undoButton;

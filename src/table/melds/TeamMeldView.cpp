@@ -118,10 +118,13 @@ void TeamMeldView::SetupPositionsAndSizes()
 
     _border->Set(&Plate::size, _borderSize);
     // On a tablet the hand lies below and between the two areas, and a fanned-out column rises past their inner ends:
-    // there the points stand at the outer end, where no card's index comes.
+    // there the points stand at the outer end, where no card's index comes. On a phone the hand spans the whole zone,
+    // so ours stand under it, beside its name.
     const bool onTheLeft = ScreenManager::IsTabletLandscape() && _border->GetObject().GetWorldPose().position.x < 0;
     const float pointsX = (onTheLeft ? -0.375f : 0.375f) * width;
-    _points->GetObject().SetLocalPose({{pointsX, -height / 2}, {}, Vec2{1, 1} * DeviceMultiplier()});
+    const float pointsY =
+        preset.pointsHeight ? _border->GetObject().GetWorldPose().Unapply({0, *preset.pointsHeight}).y : -height / 2;
+    _points->GetObject().SetLocalPose({{pointsX, pointsY}, {}, Vec2{1, 1} * DeviceMultiplier()});
     // The title stands above the middle, clear of a column that fans out of the hand below and of the tutorial's arrow
     // that bounces over it.
     _watermark->GetObject().SetLocalPosition({0, height * 0.15f});

@@ -21,6 +21,8 @@ public:
         Engine::Vec2 meldScreenPos;
         /// From the first meld to the last.
         float meldAreaWidth = 0;
+        /// The world height of the points, where they do not stand on the zone's lower edge.
+        std::optional<float> pointsHeight;
     };
 
     static constexpr float scaleFactorMultiplierTL = 1.33f;
