@@ -1,9 +1,16 @@
 #include "game/save/StoredKeys.h"
 
+#include "Tessel/diagnostics/Debug.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/text/Names.h"
 #include "game/flow/Configs.h"
 #include "game/presentation/Presentation.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Canasta::GamePersistence
 {
@@ -33,9 +40,22 @@ int CountedRounds()
     return std::clamp(Prefs().GetInt(PastRoundsKey), 0, MoreThanAnyGame);
 }
 
+// A game ends once a side reaches its target, and no round moves a score by more than some thousands, so a damaged
+// total beyond this can neither wrap when a round is added to it nor decide a game. It is a bad value, and reads as
+// none.
+int LoadScore(const std::string& key)
+{
+    constexpr int BeyondAnyGame = 100'000'000;
+    const int score = Prefs().GetInt(key);
+    if (score >= -BeyondAnyGame && score <= BeyondAnyGame)
+        return score;
+    Tessel::Debug::LogWarning(fmt::format("The stored score \"{}\" is dropped: no game reaches {}", key, score));
+    return 0;
+}
+
 ScorePair LoadRound(int round)
 {
-    return {Prefs().GetInt(RoundKey(TeamId::Us, round)), Prefs().GetInt(RoundKey(TeamId::Them, round))};
+    return {LoadScore(RoundKey(TeamId::Us, round)), LoadScore(RoundKey(TeamId::Them, round))};
 }
 
 void DeleteRound(int round)
@@ -44,9 +64,12 @@ void DeleteRound(int round)
         Prefs().DeleteKey(RoundKey(team, round));
 }
 
+// A sum of a lifetime's rounds stops at the largest number that it can hold rather than wrap.
 void Add(const std::string& key, int amount)
 {
-    Prefs().SetInt(key, Prefs().GetInt(key) + amount);
+    const std::int64_t sum = std::int64_t{Prefs().GetInt(key)} + amount;
+    Prefs().SetInt(key, static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                                  std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -97,7 +120,7 @@ void SaveGameScore(const ScorePair& scores)
 
 ScorePair LoadGameScore()
 {
-    return {Prefs().GetInt(ScoreKeys[TeamId::Us]), Prefs().GetInt(ScoreKeys[TeamId::Them])};
+    return {LoadScore(ScoreKeys[TeamId::Us]), LoadScore(ScoreKeys[TeamId::Them])};
 }
 
 void SaveUncountedRound(const ScorePair& roundScore)
