@@ -361,6 +361,21 @@ TEST(DiskFileSystem, SyncsTheFileThatItWrote)
     EXPECT_NO_THROW(disk.Sync(folder / "moved"));
 }
 
+// Files that nothing syncs, such as copies for a reader, must not use up the app's descriptors.
+TEST(DiskFileSystem, HoldsTheDescriptorsOfOnlyTheNewestFilesThatWaitToBeSynced)
+{
+    const auto openDescriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const QTemporaryDir scratch;
+    const Path folder(scratch.path().toStdString());
+    DiskFileSystem disk;
+    const auto before = openDescriptors();
+    for (int file = 0; file < 200; ++file)
+        disk.Write(folder / std::to_string(file), "copy");
+    EXPECT_LE(openDescriptors() - before, 16);
+    EXPECT_NO_THROW(disk.Sync(folder / "0"));
+    EXPECT_NO_THROW(disk.Sync(folder / "199"));
+}
+
 // A name is free only when nothing at all has it. A folder goes whole, and no run of the app is needed.
 TEST(DiskFileSystem, SetsAsideWhateverHasTheNameAtTheFirstFreeName)
 {

@@ -110,7 +110,7 @@ void WriteAll(int handle, std::string_view content, const Path& file)
         Check(error, file);
 }
 
-void CreateFolderOf(const Path& file)
+void CreateFoldersFollowingLinksOf(const Path& file)
 {
     std::error_code error;
     if (file.has_parent_path())
@@ -256,7 +256,7 @@ std::vector<Path> DiskFileSystem::List(const Path& folder) const
 // followed.
 void DiskFileSystem::Write(const Path& file, std::string_view content)
 {
-    MakeFolderOf(file);
+    MakeOwnFoldersOf(file);
     ClearWayFor(file);
     Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     CheckErrno(descriptor.Get() >= 0, file);
@@ -270,7 +270,7 @@ void DiskFileSystem::Append(const Path& file, std::string_view content)
 {
     if (TryToAppendToHeldFifo(file, content))
         return;
-    MakeFolderOf(file);
+    MakeOwnFoldersOf(file);
     Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (descriptor.Get() < 0 && errno == ENXIO)
         throw FileError("Nothing reads from it", file);
@@ -308,8 +308,8 @@ void DiskFileSystem::Rename(const Path& from, const Path& to)
     Check(error, from);
     {
         const std::scoped_lock lock(_mutex);
-        if (const auto held = _unsynced.extract(from))
-            Hold(to, held.mapped());
+        if (const int held = TakeHeld(from); held >= 0)
+            Hold(to, held);
         else
             Forget(to);
     }
@@ -326,7 +326,7 @@ void DiskFileSystem::Remove(const Path& file)
     Forget(file);
 }
 
-void DiskFileSystem::MakeFolder(const Path& folder)
+void DiskFileSystem::MakeOwnFolder(const Path& folder)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -354,11 +354,11 @@ void DiskFileSystem::ClearWayFor(const Path& file)
 
 // The player or a cleaning tool may remove the kept folder while the app runs, and what the app still holds is then
 // all that is left of it.
-void DiskFileSystem::MakeFolderOf(const Path& file)
+void DiskFileSystem::MakeOwnFoldersOf(const Path& file)
 {
     const Path relative = file.parent_path().lexically_normal().lexically_relative(_keptFolder);
     if (_keptFolder.empty() || relative.empty() || *relative.begin() == "..")
-        return CreateFolderOf(file);
+        return CreateFoldersFollowingLinksOf(file);
     if (std::error_code error; !std::filesystem::exists(std::filesystem::symlink_status(_keptFolder, error)))
     {
         std::filesystem::create_directories(_keptFolder, error);
@@ -368,7 +368,7 @@ void DiskFileSystem::MakeFolderOf(const Path& file)
     Path folder = _keptFolder;
     for (const Path& part : relative)
         if (part != ".")
-            MakeFolder(folder /= part);
+            MakeOwnFolder(folder /= part);
 }
 
 // The reader of a FIFO sees its end as soon as no writer holds it open, so a FIFO that has been appended to is held
@@ -395,22 +395,34 @@ bool DiskFileSystem::TryToAppendToHeldFifo(const Path& file, std::string_view co
     return false;
 }
 
+// A file that nothing syncs, such as a copy for a reader, would keep its descriptor for the rest of the run. Once
+// let go, a file is synced through its name.
 void DiskFileSystem::Hold(const Path& file, int descriptor)
 {
+    constexpr std::size_t MostHeld = 16;
     Forget(file);
-    _unsynced.emplace(file, descriptor);
+    if (_unsynced.size() >= MostHeld)
+    {
+        ::close(_unsynced.front().second);
+        _unsynced.erase(_unsynced.begin());
+    }
+    _unsynced.emplace_back(file, descriptor);
 }
 
 int DiskFileSystem::TakeHeld(const Path& file)
 {
-    const auto held = _unsynced.extract(file);
-    return held ? held.mapped() : -1;
+    const auto held = std::ranges::find(_unsynced, file, &std::pair<Path, int>::first);
+    if (held == _unsynced.end())
+        return -1;
+    const int descriptor = held->second;
+    _unsynced.erase(held);
+    return descriptor;
 }
 
 void DiskFileSystem::Forget(const Path& file)
 {
-    if (const auto held = _unsynced.extract(file))
-        ::close(held.mapped());
+    if (const int descriptor = TakeHeld(file); descriptor >= 0)
+        ::close(descriptor);
 }
 
 IFileSystem& Files()

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -82,7 +83,7 @@ public:
 
     /// Creates missing folders, and makes the file anew: whatever had its name, a link above all, is removed and never
     /// written through, but a folder that holds anything is set aside. Until it is synced, a power cut may leave any
-    /// part of the content.
+    /// part of the content. A file that is never synced costs nothing for long: only the newest few wait for it.
     virtual void Write(const Path& file, std::string_view content) = 0;
     /// Never waits: a FIFO that nobody reads, or whose reader does not keep up, makes it fail. A FIFO once written to
     /// may be held open until its reader goes away, so that the reader does not see an end after each line.
@@ -142,18 +143,22 @@ public:
 private:
     /// Makes the folder, and those above it, when missing. A link in its place is replaced by a folder and never
     /// followed; anything else in its place is set aside.
-    void MakeFolder(const Path& folder);
-    void MakeFolderOf(const Path& file);
+    void MakeOwnFolder(const Path& folder);
+    /// Below the kept folder, each folder on the way to the file is made a folder of its own. Elsewhere the folders
+    /// are made as for anyone, through whatever links lead to them.
+    void MakeOwnFoldersOf(const Path& file);
     /// Tells whether the FIFO of this name was held open and has taken the content.
     bool TryToAppendToHeldFifo(const Path& file, std::string_view content);
-    /// The descriptors of files written and not yet synced, which Sync then syncs. Called with the lock held.
+    // These three are called with the lock held.
     void Hold(const Path& file, int descriptor);
     int TakeHeld(const Path& file);
     void Forget(const Path& file);
 
     Path _keptFolder;
     std::mutex _mutex;
-    std::map<Path, int> _unsynced;
+    /// The descriptors of files written and not yet synced, which Sync then syncs: the newest few, in the order in
+    /// which they were written.
+    std::vector<std::pair<Path, int>> _unsynced;
     /// The FIFOs appended to, held open for their readers.
     std::map<Path, int> _fifos;
 };

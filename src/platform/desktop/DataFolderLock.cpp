@@ -22,8 +22,10 @@ namespace
 
 using Engine::Path;
 
-// Only a plain file can hold the lock; anything else is cleared away as for any file that is written. Only the copy
-// that holds the data folder does this, so what it looked at is still there when it clears it.
+// Only a plain file can hold the lock; anything else is cleared away as for any file that is written. Where the data
+// folder can be locked, only the copy that holds it does this, so what it looked at is still there when it clears it.
+// Where it cannot, two copies that start at the same moment may both clear the way, and the file's lock alone decides
+// which of them runs.
 void ClearWayForLock(const Path& file)
 {
     namespace fs = std::filesystem;

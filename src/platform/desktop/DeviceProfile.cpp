@@ -52,15 +52,12 @@ void Validate(const DeviceProfile& profile)
     Require(profile.remoteConfig.is_object(), R"("remoteConfig" must be an object)");
 }
 
-// A profile is a few hundred bytes. Only a plain file is read, since a device such as /dev/zero never ends, and no
-// more than the limit, since a file of the kernel's such as /proc/self/pagemap says that it is empty and never ends
+// A profile is a few hundred bytes. The disk reads only a plain file, since a device such as /dev/zero never ends, and
+// no more than the limit, since a file of the kernel's such as /proc/self/pagemap says that it is empty and never ends
 // either.
 std::string ReadProfileFile(const std::string& file)
 {
     constexpr std::size_t MaxSize = 1 << 20;
-    std::error_code error;
-    if (const auto status = std::filesystem::status(file, error); std::filesystem::exists(status))
-        Require(std::filesystem::is_regular_file(status), "it is not a plain file");
     std::string content = Engine::DiskFileSystem().Read(file, MaxSize);
     Require(content.size() <= MaxSize, "it is larger than 1 MB");
     return content;
