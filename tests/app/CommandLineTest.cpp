@@ -234,6 +234,24 @@ TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
     EXPECT_TRUE(elsewhere.open(QIODevice::ReadOnly) && elsewhere.readAll() == "not the game's");
 }
 
+// The player or a cleaning tool may remove the data folder while the game runs. What the game holds is all that is left
+// of it then, and is written again, at the latest on quit, in a folder that the game holds again.
+TEST(CommandLine, ADataFolderRemovedUnderALiveCopyIsMadeAgain)
+{
+    const QTemporaryDir scratch;
+    const QString data = scratch.filePath("data"), journal = scratch.filePath("journal");
+    QProcess app;
+    app.start(Game(), {"--data-dir", data, "--journal", journal});
+    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+    ASSERT_FALSE(app.waitForFinished(2000));
+    ASSERT_TRUE(QDir(data).removeRecursively());
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished());
+    EXPECT_EQ(app.exitCode(), 0);
+    for (const char* name : {"preferences.json", "lock"})
+        EXPECT_TRUE(QFileInfo(data + "/" + name).isFile()) << name;
+}
+
 // QProcess hands a program only text, so a shell makes the bytes of a name that is not UTF-8.
 TEST(CommandLine, ANameThatIsNotUtf8ReachesTheDiskAsItIs)
 {
