@@ -212,10 +212,15 @@ TEST_F(AdsTest, RevenueIsReportedAtOnceAndInBatches)
     EXPECT_FALSE(DataCache::HasData("ad_revenue_agg"));
 }
 
+// An old file that could not be read for a reason that says nothing of it waits for the next start.
 TEST_F(AdsTest, OldCountersAreKeptAndUnreadableRecordsStopNothing)
 {
     run.Disk->Write("/data/impressionsData.json", R"({"keys": [0, 1], "values": [3, 0]})");
     run.Disk->Write("/data/desiredImpressionsData.json", R"({"keys": [0], "values": []})");
+    run.Disk->FailReadsOf("/data/impressionsData.json", 1);
+    run.Start();
+    EXPECT_TRUE(run.Disk->Exists("/data/impressionsData.json"));
+    run.Kill();
     run.Start([] {
         DataCache::SaveString("desired_impressions_data", R"({"Interstitial": 4, "RewardedVideo": 2})", true);
         for (const char* key : {"ad_revenue_agg", "CustomInterstitialShowEvents"})

@@ -25,7 +25,8 @@ void AddMissingKinds(Counts& counts)
         counts.emplace(kind, 0);
 }
 
-Counts ReadOldFile(const Engine::Path& file)
+/// None when the file could not be read for a reason that says nothing of it, so that it waits for the next start.
+std::optional<Counts> ReadOldFile(const Engine::Path& file)
 {
     try
     {
@@ -37,10 +38,15 @@ Counts ReadOldFile(const Engine::Path& file)
                     fmt::format("Error migrating old ZtAdType to new one, for value: {0}", Engine::EnumName(kind)));
         return counts;
     }
+    catch (const Engine::TransientFileError& error)
+    {
+        Debug::LogException(error);
+        return std::nullopt;
+    }
     catch (const std::exception& exception)
     {
         Debug::LogException(exception);
-        return {};
+        return Counts();
     }
 }
 
@@ -48,16 +54,16 @@ Counts ReadOldFile(const Engine::Path& file)
 Counts Load(const char* oldFileName, const char* key)
 {
     const Engine::Path oldFile = Engine::DataFolder() / oldFileName;
-    const bool hasOldFile = Engine::Files().Exists(oldFile);
-    Counts counts = hasOldFile ? ReadOldFile(oldFile) : DataCache::LoadOrNew<Counts>(key);
-    const bool isMigrating = hasOldFile && !counts.empty();
+    const std::optional<Counts> old = Engine::Files().Exists(oldFile) ? ReadOldFile(oldFile) : std::nullopt;
+    Counts counts = old ? *old : DataCache::LoadOrNew<Counts>(key);
+    const bool isMigrating = old && !old->empty();
     AddMissingKinds(counts);
 
     if (isMigrating)
         DataCache::SaveData(key, counts, true);
     try
     {
-        if (hasOldFile && Engine::Prefs().Save())
+        if (old && Engine::Prefs().Save())
             Engine::Files().Remove(oldFile);
     }
     catch (const Engine::FileError& error)
