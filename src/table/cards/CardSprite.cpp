@@ -151,7 +151,9 @@ void CardSprite::SetTutorialHighlight(bool value, int meldAdjust)
     const bool tablet = ScreenManager::IsTabletLandscape();
     const float height = (tablet ? 0.9f : 0.85f) - 0.06f * static_cast<float>(meldAdjust);
     const Vec2 rise{0, height * factor.x * (tablet ? factor.y : 1)};
-    _currentTutorialArrow = &Furniture::AddTutorialArrow(GetObject(), GetObject().GetWorldPose().position + rise);
+    const Pose pose = GetObject().GetWorldPose();
+    const Rect spot = Rect::Around(pose.Unapply(pose.position + rise), {});
+    _currentTutorialArrow = &Furniture::AddTutorialArrow(GetObject(), spot, Furniture::ArrowSide::Top);
     AdjustTutorialArrowSize();
 }
 

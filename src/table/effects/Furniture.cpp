@@ -45,10 +45,20 @@ FlickerAnimation& AddFlickeringBorder(SceneObject& parent, Vec2 size)
     return flicker;
 }
 
-SceneObject& AddTutorialArrow(SceneObject& parent, Vec2 worldPosition, float turn)
+SceneObject& AddTutorialArrow(SceneObject& parent, Rect frame, ArrowSide side)
 {
+    // The picture points down, and is turned a quarter to come from either side.
+    const auto [tip, turn] = [&]() -> std::pair<Vec2, float> {
+        switch (side)
+        {
+        case ArrowSide::Left: return {{frame.x, frame.Centre().y}, 90};
+        case ArrowSide::Right: return {{frame.Right(), frame.Centre().y}, -90};
+        case ArrowSide::Top: break;
+        }
+        return {{frame.Centre().x, frame.Top()}, 0};
+    }();
     SceneObject& arrow = parent.CreateChild("Tutorial arrow");
-    arrow.SetWorldPose({worldPosition, {0, 0, turn}});
+    arrow.SetWorldPose({parent.GetWorldPose().Apply(tip), {0, 0, turn}});
     const Sprite picture{"table/tutorial-arrow.svg", {0.45f, 0.54f}, {0.5f, 0.3f}};
     Add(arrow, "Picture", picture, Order::Tutorial + 1).GetObject().Add<BounceAnimation>();
     return arrow;

@@ -17,9 +17,17 @@ Engine::Label Pill(Engine::Vec2 size, std::string text = {});
 /// A golden outline, switched off, which breathes while the player is asked to act there.
 FlickerAnimation& AddFlickeringBorder(Engine::SceneObject& parent, Engine::Vec2 size);
 
-/// A bouncing arrow that points at the position of the object that is returned: down, or turned so many degrees
-/// anticlockwise from there.
-Engine::SceneObject& AddTutorialArrow(Engine::SceneObject& parent, Engine::Vec2 worldPosition, float turn = 0);
+/// The side of a frame from which the tutorial's arrow comes.
+enum class ArrowSide
+{
+    Top,
+    Left,
+    Right,
+};
+
+/// A bouncing arrow that comes from that side of the frame, which is in the parent's space, and points at the middle
+/// of the frame's edge there: the position of the object that is returned. A frame of no size is a spot.
+Engine::SceneObject& AddTutorialArrow(Engine::SceneObject& parent, Engine::Rect frame, ArrowSide side);
 Engine::SceneObject& AddTutorialFrame(Engine::SceneObject& parent, Engine::Vec2 size, Engine::Vec2 position = {});
 
 /// Destroys the object, if there is one.

@@ -82,13 +82,8 @@ void CardHolder::SetTutorialHighlight(bool value)
     if (!value)
         return;
 
-    SceneObject& object = GetObject();
-    const bool fromTheLeft = IsPointedAtFromTheLeft();
-    const Vec2 arrowPivot =
-        fromTheLeft ? Vec2{_outline.x, _outline.Centre().y} : Vec2{_outline.Centre().x, _outline.Top()};
-    _currentTutorialArrow =
-        &Furniture::AddTutorialArrow(object, object.GetWorldPose().Apply(arrowPivot), fromTheLeft ? 90.0f : 0.0f);
-    _currentTutorialSquare = &Furniture::AddTutorialFrame(object, _outline.Size(), _outline.Centre());
+    _currentTutorialArrow = &Furniture::AddTutorialArrow(GetObject(), _outline, TutorialArrowSide());
+    _currentTutorialSquare = &Furniture::AddTutorialFrame(GetObject(), _outline.Size(), _outline.Centre());
 }
 
 void CardHolder::FurnishAsPile(Vec2 counterPosition)

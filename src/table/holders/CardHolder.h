@@ -53,7 +53,7 @@ protected:
 
     Engine::Vec2 Anchor() const;
     /// The tutorial's arrow comes down on the holder, unless what lies above it would be covered.
-    virtual bool IsPointedAtFromTheLeft() const { return false; }
+    virtual Furniture::ArrowSide TutorialArrowSide() const { return Furniture::ArrowSide::Top; }
     /// The outline, the count and the border that the two piles have.
     void FurnishAsPile(Engine::Vec2 counterPosition);
     /// Makes the border enclose cards that reach this far beyond the first one, to the right or, when negative, the

@@ -85,9 +85,9 @@ void StockPileView::AdjustCardPosition()
     UpdateCardCount();
 }
 
-bool StockPileView::IsPointedAtFromTheLeft() const
+Furniture::ArrowSide StockPileView::TutorialArrowSide() const
 {
-    return ScreenManager::IsTabletLandscape();
+    return ScreenManager::IsTabletLandscape() ? Furniture::ArrowSide::Left : Furniture::ArrowSide::Top;
 }
 
 Vec2 StockPileView::PlaceOf(std::size_t index) const

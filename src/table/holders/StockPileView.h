@@ -30,7 +30,7 @@ protected:
     void Start() override;
     void OnDisable() override;
     /// On a tablet the partner's name lies just above the stock.
-    bool IsPointedAtFromTheLeft() const override;
+    Furniture::ArrowSide TutorialArrowSide() const override;
 
 private:
     void Receive(CardView& card);

@@ -172,14 +172,11 @@ void MeldSlotView::SetTutorialHighlight(bool value)
         return;
 
     const float length = GetDistance(_currentCards.size() - 1);
-    const Vec2 frame = TableStyle::CardSize + Vec2{0.16f, 0.16f + length};
-    _currentTutorialSquare = &Furniture::AddTutorialFrame(GetObject(), frame, {0, -length / 2});
-    // On a tablet the area's header lies just above the first card, so the arrow points at the meld from its right.
-    if (ScreenManager::IsTabletLandscape())
-    {
-        const Vec2 beside = GetObject().GetWorldPose().Apply({frame.x / 2, -length / 2});
-        _currentTutorialArrow = &Furniture::AddTutorialArrow(GetObject(), beside, -90);
-    }
+    const Rect frame = Rect::Around({0, -length / 2}, TableStyle::CardSize + Vec2{0.16f, 0.16f + length});
+    _currentTutorialSquare = &Furniture::AddTutorialFrame(GetObject(), frame.Size(), frame.Centre());
+    // From the top it is the first card's own arrow, which rises by the meld's length and goes where the card goes.
+    if (const Furniture::ArrowSide side = TutorialArrowSide(); side != Furniture::ArrowSide::Top)
+        _currentTutorialArrow = &Furniture::AddTutorialArrow(GetObject(), frame, side);
     else
     {
         _cardWithArrow = &SpriteOf(*_currentCards.front());
@@ -187,6 +184,11 @@ void MeldSlotView::SetTutorialHighlight(bool value)
     }
     for (CardView* card : _currentCards)
         card->SetInteractable(true);
+}
+
+Furniture::ArrowSide MeldSlotView::TutorialArrowSide() const
+{
+    return ScreenManager::IsTabletLandscape() ? Furniture::ArrowSide::Right : Furniture::ArrowSide::Top;
 }
 
 } // namespace Canasta

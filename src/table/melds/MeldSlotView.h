@@ -51,6 +51,10 @@ public:
 
     void SetTutorialHighlight(bool value) override;
 
+protected:
+    /// On a tablet the area's header lies just above the first card.
+    Furniture::ArrowSide TutorialArrowSide() const override;
+
 private:
     float GetDistance(std::size_t index) const;
 

@@ -297,14 +297,16 @@ void TeamMeldView::SetTutorialHighlight(bool value)
     if (!value)
         return;
 
-    // On a tablet the header runs along the zone's top, so the arrow comes down within the zone, below the first
-    // meld's place; on a phone it points at the zone from above.
+    // The arrow comes down on a spot of the zone rather than on its frame's edge. On a tablet the header runs along the
+    // zone's top, so the spot lies within the zone, below the first meld's place; on a phone just above the zone.
     const Vec2 factor = ScreenManager::Facts().screenFactor;
     const float rise =
         ScreenManager::IsTabletLandscape() ? std::abs(_borderSize.y) * factor.y * -0.15f : factor.y * 0.9f * factor.x;
-    const Vec2 arrow = GetObject().GetWorldPose().position + Vec2{0.4f * _borderSize.x, rise};
-    _currentTutorialArrow = &Furniture::AddTutorialArrow(_border->GetObject(), arrow);
-    _currentTutorialSquare = &Furniture::AddTutorialFrame(_border->GetObject(), _borderSize * Vec2{0.94f, 0.91f});
+    SceneObject& border = _border->GetObject();
+    const Vec2 spot = GetObject().GetWorldPose().position + Vec2{0.4f * _borderSize.x, rise};
+    _currentTutorialArrow = &Furniture::AddTutorialArrow(border, Rect::Around(border.GetWorldPose().Unapply(spot), {}),
+                                                         Furniture::ArrowSide::Top);
+    _currentTutorialSquare = &Furniture::AddTutorialFrame(border, _borderSize * Vec2{0.94f, 0.91f});
     _currentTutorialSquare->Get<Renderer>()->SetSortingOrder(Order::Highlight);
 }
 
