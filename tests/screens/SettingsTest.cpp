@@ -227,6 +227,14 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
         run.RunFor(500ms);
         ExpectNoLoneWord("in the toast of a copied link");
         CloseAll();
+        // What the notifications say, in the system's toast of the desktop.
+        for (const char* key : {"notification_table_waiting", "notification_partner_ready", "notification_new_back"})
+        {
+            Platform::SystemUi::ShowNotice(Tessel::LocalizationController::Get(key));
+            run.RunFor(100ms);
+            ExpectNoLoneWord(key);
+        }
+        run.RunFor(Platform::SystemUi::NoticeTime);
     }
 
     void WalkTheHelp()
