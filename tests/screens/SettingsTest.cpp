@@ -212,12 +212,12 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
 
     void WalkTheSystemsPromptsAndToasts()
     {
+        using Tessel::LocalizationController::Get;
         run.Open("settingPrivacy");
         run.Press("targetedAds");
         run.RunFor(500ms);
         ExpectNoLoneWord("in the question whether to turn personalised ads off");
-        Platform::SystemUi::Current().Answer(
-            Tessel::LocalizationController::Get("ts_gdpr_consent_settings_popup_keep"));
+        Platform::SystemUi::Current().Answer(Get("ts_gdpr_consent_settings_popup_keep"));
         run.RunFor(500ms);
         run.Back();
         run.Press("settingShare");
@@ -227,10 +227,24 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
         run.RunFor(500ms);
         ExpectNoLoneWord("in the toast of a copied link");
         CloseAll();
+        // The rating prompt's alerts, which the system draws.
+        const std::pair<std::string, std::string> alerts[] = {
+            {"ts_android_rating_popup_enjoying_title", "ts_android_rating_popup_enjoying_message"},
+            {"", "ts_android_rating_popup_notify_message"},
+            {"", "ts_android_rating_popup_email_question_message"},
+            {"ts_android_rating_popup_review_title", "ts_android_rating_popup_review_message"}};
+        for (const auto& [title, message] : alerts)
+        {
+            Platform::SystemUi::Show(
+                {.Title = ReplaceAll(Get(title), "{0}", Get("app_name")), .Message = Get(message), .Buttons = {"OK"}});
+            run.RunFor(100ms);
+            ExpectNoLoneWord(message);
+            Platform::SystemUi::Current().Answer("OK");
+        }
         // What the notifications say, in the system's toast of the desktop.
         for (const char* key : {"notification_table_waiting", "notification_partner_ready", "notification_new_back"})
         {
-            Platform::SystemUi::ShowNotice(Tessel::LocalizationController::Get(key));
+            Platform::SystemUi::ShowNotice(Get(key));
             run.RunFor(100ms);
             ExpectNoLoneWord(key);
         }
