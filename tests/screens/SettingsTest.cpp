@@ -210,7 +210,7 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
         run.Back();
     }
 
-    void WalkTheSystemsPromptsAndToasts()
+    void WalkThePromptsAndToasts()
     {
         using Tessel::LocalizationController::Get;
         run.Open("settingPrivacy");
@@ -287,7 +287,7 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
             Presentation::Popups().DisplayMessageOk(rule, 40, 50);
             run.RunFor(500ms);
             ExpectNoLoneWord(EnumName(rule));
-            run.Screen.Tap(Testing::Ui::AreaOf(*run.Screen.Find("ruleMessage")).center());
+            run.Press("ruleMessage");
             run.RunFor(500ms);
         }
         Presentation::Popups().DisplayMessageYesOrNo(MessageYesNo::CanGoOut, [](auto) {});
@@ -323,7 +323,7 @@ TEST_P(LabelsOnDevice, NoParagraphEndsOnALoneWordInAnyLanguage)
         SCOPED_TRACE(EnumName(language));
         Tessel::LocalizationController::ChangeLanguage(language);
         WalkTheSettings();
-        WalkTheSystemsPromptsAndToasts();
+        WalkThePromptsAndToasts();
         WalkTheHelp();
         WalkThePopupsAndTheBoards();
     }
