@@ -1,8 +1,13 @@
+#include "Tessel/Modules/Consent/ConsentManager.h"
 #include "Tessel/localization/LocalizationController.h"
 #include "engine/io/PreferenceStore.h"
+#include "game/presentation/Presentation.h"
 #include "game/save/StoredKeys.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/ui/SystemUi.h"
 #include "screens/modal/ZtConfirmationPrompt.h"
 #include "screens/settings/SettingsModal.h"
+#include "screens/themes/OpenWeekly.h"
 #include "support/app/PlayerRun.h"
 
 #include <QQuickItem>
@@ -151,37 +156,181 @@ TEST(Settings, EverySheetIsTitledByTheWordsOfTheRowThatOpensItInEveryLanguage)
     }
 }
 
-// On the phone, where the lines are short.
-TEST(Settings, NoParagraphOfTheRulesOrOfTheHelpEndsOnALoneWordInAnyLanguage)
+// Walks every label that wraps, as a new player comes upon it. In Brazil the privacy page has a switch with a line
+// under it.
+struct LabelsOnDevice : testing::TestWithParam<std::string>
 {
-    SettingsRun run;
-    ASSERT_TRUE(run.LaunchIntoGame());
-    for (const Tessel::Language language : Tessel::LocalizationController::GetSupportedLanguages())
+    SettingsRun run{R"({"base": ")" + GetParam() + R"(", "country": "BR"})"};
+
+    void ExpectNoLoneWord(const std::string& where) const
     {
-        SCOPED_TRACE(EnumName(language));
-        Tessel::LocalizationController::ChangeLanguage(language);
+        EXPECT_THAT(run.Screen.TextsEndingAParagraphOnALoneWord(), testing::IsEmpty()) << where;
+    }
+
+    void CloseAll()
+    {
+        for (int backs = 0; backs < 4 && (run.Screen.Shows("settingsList") || run.Screen.Shows("dialogTitle") ||
+                                          run.Screen.Shows("helpCenter"));
+             ++backs)
+            run.Back();
+    }
+
+    // The help remembers who wrote last.
+    void Fill(const std::string& input, const std::string& text)
+    {
+        if (!run.TextOf(input).empty())
+            return;
+        run.Screen.Tap(input);
+        run.Screen.Type(text);
+    }
+
+    void WalkTheSettings()
+    {
+        const std::pair<std::string, std::string> pages[] = {{"", "in the settings"},
+                                                             {"Privacy", "on the privacy page"},
+                                                             {"Players", "in the players' choice"},
+                                                             {"Statistics", "in the statistics"},
+                                                             {"Background", "in the tables"},
+                                                             {"CardBack", "in the backs"},
+                                                             {"CardFace", "in the faces"},
+                                                             {"WeeklyBack", "in the weekly back"}};
+        for (const auto& [row, where] : pages)
+        {
+            run.Open(row.empty() ? "" : "setting" + row);
+            ExpectNoLoneWord(where);
+            CloseAll();
+        }
         run.Open("settingRules");
         ASSERT_TRUE(run.RunUntilShows("rulesPage"));
-        EXPECT_THAT(run.Screen.TextsEndingAParagraphOnALoneWord(), testing::IsEmpty()) << "in the rules";
+        ExpectNoLoneWord("in the rules");
+        CloseAll();
+        run.Open("settingHandLayout");
+        run.Press("handDifferentHeight");
+        ExpectNoLoneWord("in the layout, changed");
         run.Back();
+    }
 
-        run.Press("settingHelpCenter");
+    void WalkThePromptsAndToasts()
+    {
+        using Tessel::LocalizationController::Get;
+        run.Open("settingPrivacy");
+        run.Press("targetedAds");
+        run.RunFor(500ms);
+        ExpectNoLoneWord("in the question whether to turn personalised ads off");
+        Platform::SystemUi::Current().Answer(Get("ts_gdpr_consent_settings_popup_keep"));
+        run.RunFor(500ms);
+        run.Back();
+        run.Press("settingShare");
+        run.RunFor(500ms);
+        ExpectNoLoneWord("in the share sheet");
+        Platform::SystemUi::Current().Answer(Platform::SystemUi::Current().Top()->Buttons.front());
+        run.RunFor(500ms);
+        ExpectNoLoneWord("in the toast of a copied link");
+        CloseAll();
+        // The rating prompt's alerts, which the system draws.
+        const std::pair<std::string, std::string> alerts[] = {
+            {"ts_android_rating_popup_enjoying_title", "ts_android_rating_popup_enjoying_message"},
+            {"", "ts_android_rating_popup_notify_message"},
+            {"", "ts_android_rating_popup_email_question_message"},
+            {"ts_android_rating_popup_review_title", "ts_android_rating_popup_review_message"}};
+        for (const auto& [title, message] : alerts)
+        {
+            Platform::SystemUi::Show(
+                {.Title = ReplaceAll(Get(title), "{0}", Get("app_name")), .Message = Get(message), .Buttons = {"OK"}});
+            run.RunFor(100ms);
+            ExpectNoLoneWord(message);
+            Platform::SystemUi::Current().Answer("OK");
+        }
+        // What the notifications say, in the system's toast of the desktop.
+        for (const char* key : {"notification_table_waiting", "notification_partner_ready", "notification_new_back"})
+        {
+            Platform::SystemUi::ShowNotice(Get(key));
+            run.RunFor(100ms);
+            ExpectNoLoneWord(key);
+        }
+        run.RunFor(Platform::SystemUi::NoticeTime);
+    }
+
+    void WalkTheHelp()
+    {
+        run.Open("settingHelpCenter");
         run.RunFor(1s);
         int articles = 0;
         for (; run.Screen.Shows(fmt::format("helpArticle{}", articles + 1)); ++articles)
         {
             run.Press(fmt::format("helpArticle{}", articles + 1));
             run.RunFor(500ms);
-            EXPECT_THAT(run.Screen.TextsEndingAParagraphOnALoneWord(), testing::IsEmpty())
-                << "in article " << articles + 1;
+            ExpectNoLoneWord(fmt::format("in article {}", articles + 1));
             run.Press("helpBack");
             run.RunFor(500ms);
         }
         EXPECT_EQ(articles, 5);
-        for (int backs = 0; backs < 3 && (run.Screen.Shows("helpCenter") || run.Screen.Shows("settingsList")); ++backs)
-            run.Back();
+        run.Press("helpContact");
+        run.Press("helpSend");
+        ExpectNoLoneWord("in the request, not filled in");
+        Fill("helpName", "ann");
+        Fill("helpEmail", "ann@example.com");
+        Fill("helpMessage", "hello");
+        Platform::DesktopDevice::Current().SetOnline(false);
+        run.Press("helpSend");
+        ExpectNoLoneWord("in the toast of a request that was not sent");
+        Platform::DesktopDevice::Current().SetOnline(true);
+        run.Press("helpSend");
+        ExpectNoLoneWord("in the notice of a request");
+        CloseAll();
+    }
+
+    void WalkThePopupsAndTheBoards()
+    {
+        for (const MessageOK rule : EnumValues<MessageOK>())
+        {
+            Presentation::Popups().DisplayMessageOk(rule, 40, 50);
+            run.RunFor(500ms);
+            ExpectNoLoneWord(EnumName(rule));
+            run.Press("ruleMessage");
+            run.RunFor(500ms);
+        }
+        Presentation::Popups().DisplayMessageYesOrNo(MessageYesNo::CanGoOut, [](auto) {});
+        run.RunFor(500ms);
+        ExpectNoLoneWord("in the partner's question");
+        run.Press("answerNo");
+        run.Press("newGameButton");
+        ExpectNoLoneWord("in the new game's question");
+        run.Back();
+        Scenes().Create<OpenWeekly>("OpenWeekly");
+        run.RunFor(600ms);
+        ExpectNoLoneWord("in the weekly offer");
+        run.Back();
+
+        Presentation::RoundScoreBoard().EnablePanel({.OldGameScores = {{1240, 385}}, .GameScores = {{1500, 900}}});
+        run.RunFor(1s);
+        ExpectNoLoneWord("on the round's board");
+        Presentation::GameScoreBoard().EnablePanel({.GameScores = {{5100, 4000}}, .PastScores = {{{1240, 385}}}});
+        run.RunFor(1s);
+        ExpectNoLoneWord("on the game's board");
+        run.Press("gameBoardNext");
+        ASSERT_TRUE(run.RunUntilHumanPlays());
+    }
+};
+
+TEST_P(LabelsOnDevice, NoParagraphEndsOnALoneWordInAnyLanguage)
+{
+    ASSERT_TRUE(run.LaunchIntoGame());
+    // Only turning the switch off asks.
+    Tessel::ConsentManager::Instance().Ads().GiveConsent();
+    for (const Tessel::Language language : Tessel::LocalizationController::GetSupportedLanguages())
+    {
+        SCOPED_TRACE(EnumName(language));
+        Tessel::LocalizationController::ChangeLanguage(language);
+        WalkTheSettings();
+        WalkThePromptsAndToasts();
+        WalkTheHelp();
+        WalkThePopupsAndTheBoards();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, LabelsOnDevice, testing::Values("phone", "tablet"),
+                         [](const auto& info) { return info.param; });
 
 TEST(Settings, RepeatingTheTutorialLiftsTheBanThoughTheWindowIsDestroyedAsItHides)
 {

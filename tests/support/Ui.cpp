@@ -153,8 +153,11 @@ bool Ui::ShowsText(const std::string& fragment) const
 std::vector<std::string> Ui::TextsEndingAParagraphOnALoneWord() const
 {
     std::vector<std::string> texts;
+    // The words of a button, whose type shrinks to fit it, are left as they fall.
+    constexpr int FixedSize = 0;
     for (const QQuickItem* item : VisibleItems())
-        if (item->inherits("QQuickText") && EndsAParagraphOnALoneWord(*item))
+        if (item->inherits("QQuickText") && item->property("fontSizeMode").toInt() == FixedSize &&
+            EndsAParagraphOnALoneWord(*item))
             texts.push_back(item->property("text").toString().toStdString());
     return texts;
 }

@@ -29,7 +29,8 @@ public:
     /// Every text that is visible, from the lowest view to the highest.
     std::vector<std::string> Texts() const;
     bool ShowsText(const std::string& fragment) const;
-    /// The visible texts with a paragraph whose last line holds one word alone, after other lines of it.
+    /// The visible texts with a paragraph whose last line holds one word alone, after other lines of it; not those
+    /// whose type shrinks to fit.
     std::vector<std::string> TextsEndingAParagraphOnALoneWord() const;
     /// Whether a paragraph of this Text, which a line break of its own ends, has one word alone on its last line.
     static bool EndsAParagraphOnALoneWord(const QQuickItem& text);

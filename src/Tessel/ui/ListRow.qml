@@ -80,6 +80,7 @@ T.AbstractButton {
                 text: row.detail
                 color: Style.inkMuted
                 font.pixelSize: Style.captionSize
+                balanced: true
             }
         }
 

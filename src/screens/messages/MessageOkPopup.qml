@@ -29,15 +29,15 @@ Item {
     Rectangle {
         id: card
 
-        // The words wrap into lines of even length, and the card narrows to them, so that no word is left alone on
-        // the last line.
+        // The words wrap into lines of even length, and the card narrows to them; where the last line would still
+        // hold one word alone, it takes company from the line above.
         readonly property real fullWidth: Math.min(root.panel.width, root.panel.room.width)
         readonly property real wordsRoom: fullWidth - 2 * content.x - badge.implicitWidth - content.columnSpacing
 
         objectName: root.panel.isRule ? "ruleMessage" : "tutorialMessage"
         x: Math.round(Math.min(Math.max(root.panel.room.left, root.panel.centre.x - width / 2), root.panel.room.right - width))
         y: Math.round(Math.max(root.panel.room.top, root.panel.centre.y - height / 2))
-        width: fullWidth - wordsRoom + Texts.balancedWidth(words.text, true, words.font, wordsRoom)
+        width: fullWidth - wordsRoom + Texts.balancedWidth(words.styledText, true, words.font, wordsRoom)
         height: content.implicitHeight + 2 * content.y
         scale: root.panel.scale
         radius: Style.radius + 4
@@ -94,6 +94,7 @@ Item {
                 richText: root.panel.text
                 font.pixelSize: root.panel.fontSize
                 lineHeight: 1.08
+                noLoneLastWord: true
             }
 
             PrimaryButton {

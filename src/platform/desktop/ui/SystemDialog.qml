@@ -70,10 +70,11 @@ Item {
                 objectName: "systemTitle"
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: root.dialog.title
+                // Its lines are of even length, and where a long last word would still stand alone on the last one,
+                // the word before it goes down too.
+                text: root.panel.withoutLoneLastWord(root.dialog.title, font, width)
                 color: "#1a1c20"
                 font.pixelSize: 22
-                // Its lines are of even length, so that no word is left alone on the last one.
                 rightPadding: width - root.panel.balancedWidth(text, font, width)
             }
 
@@ -99,7 +100,8 @@ Item {
                     id: message
 
                     width: column.width
-                    text: root.dialog.message
+                    // No paragraph of it ends on one word alone either.
+                    text: root.panel.withoutLoneLastWord(root.dialog.message, font, width)
                     lineHeight: 1.2
                 }
             }

@@ -67,6 +67,11 @@ qreal SystemUi::balancedWidth(const QString& text, const QFont& font, qreal widt
     return Engine::BalancedWidth(text, false, font, width);
 }
 
+QString SystemUi::withoutLoneLastWord(const QString& text, const QFont& font, qreal width) const
+{
+    return Engine::WithoutLoneLastWord(text, false, font, width);
+}
+
 QVariantMap SystemUi::DialogModel() const
 {
     const SystemDialog dialog = Top() ? *Top() : SystemDialog();

@@ -79,6 +79,9 @@ public:
     Q_INVOKABLE void cancel();
     /// The width in which a title wraps into lines of even length, as the system's own titles do.
     Q_INVOKABLE qreal balancedWidth(const QString& text, const QFont& font, qreal width) const;
+    /// The text with the last words of a paragraph bound together where its last line at `width` would hold one word
+    /// alone.
+    Q_INVOKABLE QString withoutLoneLastWord(const QString& text, const QFont& font, qreal width) const;
 
 Q_SIGNALS:
     void DialogChanged();

@@ -7,7 +7,7 @@ ColumnLayout {
     id: notice
 
     property alias iconName: icon.name
-    property alias text: message.text
+    property string text
     property alias buttonKey: button.key
     property string buttonName
 
@@ -23,14 +23,18 @@ ColumnLayout {
         size: Style.touchSize
     }
 
+    // Its lines are of even length, and a long last word, such as the address to write to, takes the one before it
+    // along.
     Label {
         id: message
 
         Layout.fillWidth: true
         Layout.leftMargin: Style.gap
         Layout.rightMargin: Style.gap
+        text: Texts.withoutLoneLastWord(notice.text, false, font, width)
         lineHeight: 1.2
         horizontalAlignment: Text.AlignHCenter
+        balanced: true
     }
 
     SecondaryButton {

@@ -133,6 +133,7 @@ Item {
             color: Style.danger
             font.pixelSize: Style.captionSize + 1
             horizontalAlignment: Text.AlignHCenter
+            balanced: true
         }
 
         PrimaryButton {
