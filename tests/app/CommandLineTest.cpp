@@ -117,7 +117,9 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         {{"--device", scratch.path()}, "it is not a plain file"},
         {{"--device", large.fileName()}, "it is larger than 1 MB"},
         {{"--device", "/proc/self/pagemap"}, "it is larger than 1 MB"},
-        {{"--data-dir", scratch.filePath("broken.json") + "/below"}, "cannot write to the data folder"},
+        {{"--data-dir", scratch.filePath("broken.json") + "/below"},
+         "cannot write to the data folder " + scratch.filePath("broken.json/below").toStdString() +
+             ": Not a directory"},
         {{"--data-dir", scratch.path()}, "another copy is already running"},
         {{"--data-dir", held}, "another copy is already running"},
         {{"--data-dir", foreign}, "cannot open the lock file", std::nullopt, {}, true},
