@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -56,6 +58,28 @@ void AsAnotherUserIfRoot(QProcess& app)
     });
 }
 
+struct ProcessLimit
+{
+    decltype(RLIMIT_NOFILE) resource;
+    rlim_t soft;
+    std::optional<rlim_t> hard = std::nullopt;
+};
+
+// As a shell's ulimit sets them: the soft limit, and the hard one, past which the process cannot raise it, when given.
+void WithLimits(QProcess& app, const std::vector<ProcessLimit>& limits)
+{
+    app.setChildProcessModifier([=] {
+        for (const auto& [resource, soft, hard] : limits)
+        {
+            rlimit limit = {};
+            ::getrlimit(resource, &limit);
+            limit = {.rlim_cur = soft, .rlim_max = hard.value_or(limit.rlim_max)};
+            if (::setrlimit(resource, &limit) != 0)
+                ::_exit(99);
+        }
+    });
+}
+
 // Another copy, caught at the moment when it holds the data folder and has not yet looked at what is in it.
 class HeldFolder
 {
@@ -79,6 +103,7 @@ struct Refusal
     std::optional<QString> display = std::nullopt;
     std::map<QString, QString> environment = {};
     bool asAnotherUser = false;
+    rlim_t openFiles = 0;
 };
 
 TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
@@ -143,8 +168,14 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
          "the folder of the journal does not exist: " + scratch.filePath("missing").toStdString()},
         {{"--data-dir", data}, "cannot open the display :4095.", ":4095"},
         {{"--data-dir", data}, "there is no display", ""},
+        {{"--data-dir", data},
+         "the system lets the game hold only 20 files open at once (ulimit -n), and it needs 64",
+         std::nullopt,
+         {},
+         false,
+         20},
     };
-    for (const auto& [arguments, complaint, display, environment, asAnotherUser] : cases)
+    for (const auto& [arguments, complaint, display, environment, asAnotherUser, openFiles] : cases)
     {
         QProcess app;
         QProcessEnvironment variables = display ? OnDisplay(*display) : QProcessEnvironment::systemEnvironment();
@@ -154,6 +185,8 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         app.setWorkingDirectory(scratch.path());
         if (asAnotherUser)
             AsAnotherUserIfRoot(app);
+        if (openFiles > 0)
+            WithLimits(app, {{RLIMIT_NOFILE, openFiles, openFiles}});
         app.start(Game(), arguments);
         ASSERT_TRUE(app.waitForFinished()) << complaint;
         const QByteArray said = app.readAllStandardError();
@@ -234,6 +267,60 @@ TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
     EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == "kept");
     QFile elsewhere(scratch.filePath("elsewhere"));
     EXPECT_TRUE(elsewhere.open(QIODevice::ReadOnly) && elsewhere.readAll() == "not the game's");
+}
+
+// Limits that a shell may have set: the game raises what it may, a file that would grow past the size allowed is
+// refused as on a full disk, and a quit signal ends the game even where it hangs, as where the system lets it start no
+// thread.
+TEST(CommandLine, TheLimitsOfTheProcessNeitherEndTheGameNorKeepItFromQuitting)
+{
+    const QTemporaryDir scratch;
+    struct Limits
+    {
+        const char* name;
+        std::vector<ProcessLimit> limits;
+        bool starts = true;
+    };
+    constexpr rlim_t Gigabyte = 1 << 30;
+    const Limits cases[] = {
+        {"open files, below what may be raised", {{RLIMIT_NOFILE, 15}}},
+        {"the size of a file", {{RLIMIT_FSIZE, 2048, 2048}}},
+        {"a thread's stack larger than the address space",
+         {{RLIMIT_STACK, 3 * Gigabyte, 3 * Gigabyte}, {RLIMIT_AS, 2 * Gigabyte, 2 * Gigabyte}},
+         false},
+    };
+    for (const auto& [name, limits, starts] : cases)
+    {
+        QProcess app;
+        WithLimits(app, limits);
+        const QString journal = scratch.filePath(name) + ".journal";
+        app.start(Game(), {"--data-dir", scratch.filePath(name), "--journal", journal});
+        if (starts)
+        {
+            ASSERT_TRUE(HasStarted(app, journal)) << name << ": " << app.readAllStandardError().toStdString();
+        }
+        ASSERT_FALSE(app.waitForFinished(2000)) << name << ": " << app.readAllStandardError().toStdString();
+        app.terminate();
+        ASSERT_TRUE(app.waitForFinished(10000)) << name;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(app.exitCode(), 0) << name;
+    }
+}
+
+// As under nohup.
+TEST(CommandLine, AHangUpThatWasIgnoredAtTheStartStaysIgnored)
+{
+    const QTemporaryDir scratch;
+    const QString journal = scratch.filePath("journal");
+    QProcess app;
+    app.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+    app.start(Game(), {"--data-dir", scratch.filePath("data"), "--journal", journal});
+    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGHUP), 0);
+    EXPECT_FALSE(app.waitForFinished(1000));
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished());
+    EXPECT_EQ(app.exitCode(), 0);
 }
 
 // QProcess hands a program only text, so a shell makes the bytes of a name that is not UTF-8.
