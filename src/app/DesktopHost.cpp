@@ -106,6 +106,7 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     if (options.journal)
         Platform::CheckJournal(*files, *options.journal, options.dataFolder);
     Platform::DisplayConnection display = Platform::CheckDisplay();
+    Platform::KeepNoCacheBelowRelativeHome();
 
     int argumentCount = 1;
     const QGuiApplication application(argumentCount, &programName);

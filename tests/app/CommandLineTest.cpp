@@ -323,6 +323,40 @@ TEST(CommandLine, AHangUpThatWasIgnoredAtTheStartStaysIgnored)
     EXPECT_EQ(app.exitCode(), 0);
 }
 
+// With a HOME that is not an absolute path, a cache kept below it would be kept wherever the game was started from, or
+// at the root; so would one kept below an XDG cache folder that is not an absolute path.
+TEST(CommandLine, NothingIsWrittenBelowAHomeThatIsNotAnAbsolutePath)
+{
+    const QTemporaryDir scratch;
+    const QString home = QString("relative-home-%1").arg(QCoreApplication::applicationPid());
+    const QString cache = QString("relative-cache-%1").arg(QCoreApplication::applicationPid());
+    const QString started = scratch.filePath("started");
+    ASSERT_TRUE(QDir().mkpath(started));
+    for (const bool withCacheFolder : {false, true})
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.remove("QML_DISABLE_DISK_CACHE");
+        variables.insert("HOME", home);
+        if (withCacheFolder)
+            variables.insert("XDG_CACHE_HOME", cache);
+        else
+            variables.remove("XDG_CACHE_HOME");
+        QProcess app;
+        app.setProcessEnvironment(variables);
+        app.setWorkingDirectory(started);
+        const QString journal = scratch.filePath("journal");
+        app.start(Game(), {"--data-dir", scratch.filePath("data"), "--journal", journal});
+        ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+        ASSERT_FALSE(app.waitForFinished(2000));
+        app.terminate();
+        ASSERT_TRUE(app.waitForFinished());
+    }
+
+    EXPECT_THAT(QDir(started).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), testing::IsEmpty());
+    for (const QString& atRoot : {"/" + home, "/" + cache})
+        EXPECT_FALSE(QFileInfo::exists(atRoot) && QDir(atRoot).removeRecursively()) << atRoot.toStdString();
+}
+
 // QProcess hands a program only text, so a shell makes the bytes of a name that is not UTF-8.
 TEST(CommandLine, ANameThatIsNotUtf8ReachesTheDiskAsItIs)
 {
