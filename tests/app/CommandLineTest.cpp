@@ -412,8 +412,17 @@ TEST(CommandLine, NoStoredFileAndNoJournalPipeHoldsTheGameUp)
         {
         }
         ASSERT_EQ(first[0], '{') << app.readAllStandardError().toStdString();
-        // Until the modules that write at the quit have started.
-        ASSERT_FALSE(app.waitForFinished(2000));
+        // Until the modules that write at the quit have started. The journal is held open all the while, so that its
+        // reader never meets its end.
+        bool endMet = false;
+        for (const QDeadlineTimer deadline(2s); !deadline.hasExpired() && app.state() == QProcess::Running;
+             app.waitForFinished(20))
+        {
+            std::array<char, 4096> more{};
+            endMet = endMet || ::read(reader, more.data(), more.size()) == 0;
+        }
+        ASSERT_EQ(app.state(), QProcess::Running);
+        EXPECT_FALSE(endMet);
 
         if (readerLeaves)
             ::close(reader);
