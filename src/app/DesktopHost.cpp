@@ -75,9 +75,11 @@ void AskToQuit(int)
 void CatchQuitSignals()
 {
     std::signal(SIGALRM, [](int) { ::_exit(0); });
+    struct sigaction hangUp = {};
+    const bool hangUpIgnored = ::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_IGN;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        if (std::signal(signal, AskToQuit) == SIG_IGN && signal == SIGHUP)
-            std::signal(signal, SIG_IGN);
+        if (signal != SIGHUP || !hangUpIgnored)
+            std::signal(signal, AskToQuit);
 }
 
 void QuitOnTermination(QTimer& poll)
