@@ -101,6 +101,7 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     Platform::RaiseOpenFileLimit();
+    Platform::RaiseAddressSpaceLimit();
     const Platform::DeviceProfile profile = Platform::DeviceProfile::Load(options.device);
     const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
     // One disk for the run, which keeps a journal that is a FIFO open from its check on.

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <filesystem>
@@ -80,6 +81,17 @@ void WithLimits(QProcess& app, const std::vector<ProcessLimit>& limits)
     });
 }
 
+// The address sanitizer reserves far more address space than any limit of it that these tests set.
+bool CanRunUnder(const std::vector<ProcessLimit>& limits)
+{
+#ifdef __SANITIZE_ADDRESS__
+    return std::ranges::none_of(limits, [](const ProcessLimit& limit) { return limit.resource == RLIMIT_AS; });
+#else
+    static_cast<void>(limits);
+    return true;
+#endif
+}
+
 // Another copy, caught at the moment when it holds the data folder and has not yet looked at what is in it.
 class HeldFolder
 {
@@ -103,7 +115,7 @@ struct Refusal
     std::optional<QString> display = std::nullopt;
     std::map<QString, QString> environment = {};
     bool asAnotherUser = false;
-    rlim_t openFiles = 0;
+    std::vector<ProcessLimit> limits = {};
 };
 
 TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
@@ -173,10 +185,18 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
          std::nullopt,
          {},
          false,
-         20},
+         {{RLIMIT_NOFILE, 20, 20}}},
+        {{"--data-dir", data},
+         "the system lets the game use only 1024 MB of memory (ulimit -v), and it needs 2048",
+         std::nullopt,
+         {},
+         false,
+         {{RLIMIT_AS, 1 << 30, 1 << 30}}},
     };
-    for (const auto& [arguments, complaint, display, environment, asAnotherUser, openFiles] : cases)
+    for (const auto& [arguments, complaint, display, environment, asAnotherUser, limits] : cases)
     {
+        if (!CanRunUnder(limits))
+            continue;
         QProcess app;
         QProcessEnvironment variables = display ? OnDisplay(*display) : QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : environment)
@@ -185,8 +205,8 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         app.setWorkingDirectory(scratch.path());
         if (asAnotherUser)
             AsAnotherUserIfRoot(app);
-        if (openFiles > 0)
-            WithLimits(app, {{RLIMIT_NOFILE, openFiles, openFiles}});
+        if (!limits.empty())
+            WithLimits(app, limits);
         app.start(Game(), arguments);
         ASSERT_TRUE(app.waitForFinished()) << complaint;
         const QByteArray said = app.readAllStandardError();
@@ -286,11 +306,13 @@ TEST(CommandLine, TheLimitsOfTheProcessNeitherEndTheGameNorKeepItFromQuitting)
         {"open files, below what may be raised", {{RLIMIT_NOFILE, 15}}},
         {"the size of a file", {{RLIMIT_FSIZE, 2048, 2048}}},
         {"a thread's stack larger than the address space",
-         {{RLIMIT_STACK, 3 * Gigabyte, 3 * Gigabyte}, {RLIMIT_AS, 2 * Gigabyte, 2 * Gigabyte}},
+         {{RLIMIT_STACK, 4 * Gigabyte, 4 * Gigabyte}, {RLIMIT_AS, 3 * Gigabyte, 3 * Gigabyte}},
          false},
     };
     for (const auto& [name, limits, starts] : cases)
     {
+        if (!CanRunUnder(limits))
+            continue;
         QProcess app;
         WithLimits(app, limits);
         const QString journal = scratch.filePath(name) + ".journal";

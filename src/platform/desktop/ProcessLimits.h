@@ -8,4 +8,8 @@ namespace Platform
 /// goes, and StartError is thrown when even that is too few.
 void RaiseOpenFileLimit();
 
+/// The same for the address space: where there is too little of it, the libraries crash, or wait for ever for a
+/// thread that could not be started.
+void RaiseAddressSpaceLimit();
+
 } // namespace Platform
