@@ -7,16 +7,22 @@ binary=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-for device in tablet phone qa; do
-    "$binary" --device "$device" --data-dir "$scratch/$device" --seed 1 2>"$scratch/log" &
+# Each device, and the tablet where the system allows the game 3 GB of address space: the graphics driver would crash
+# or wait for ever in that, so the game draws in software there.
+for run in tablet phone qa "tablet 3000000"; do
+    read -r device addressSpace <<<"$run"
+    (
+        [[ -z $addressSpace ]] || ulimit -v "$addressSpace"
+        exec "$binary" --device "$device" --data-dir "$scratch/$run" --seed 1
+    ) 2>"$scratch/log" &
     app=$!
-    fail() { cat "$scratch/log" >&2; echo "$device: $1" >&2; kill -9 "$app" 2>/dev/null || true; exit 1; }
+    fail() { cat "$scratch/log" >&2; echo "$run: $1" >&2; kill -9 "$app" 2>/dev/null || true; exit 1; }
 
     timeout 30 xdotool search --sync --onlyvisible --name '^Canasta$' >/dev/null || fail "no window appeared"
     sleep 2
     kill -TERM "$app"
     wait "$app" || fail "exit status $?"
-    [[ -s $scratch/$device/preferences.json ]] || fail "the preferences were not written"
+    [[ -s $scratch/$run/preferences.json ]] || fail "the preferences were not written"
     ! grep -q 'qrc:/qml' "$scratch/log" || fail "QML complained"
-    echo "$device: started and quit cleanly"
+    echo "$run: started and quit cleanly"
 done

@@ -12,12 +12,14 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopPaths.h"
 #include "platform/desktop/DisplayCheck.h"
+#include "platform/desktop/ProcessLimits.h"
 #include "platform/desktop/StartError.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -56,11 +58,32 @@ void PrintToConsole(const LogEntry& entry)
                ToQt(entry.text).remove(richText).toStdString());
 }
 
-// A signal handler may do next to nothing, so it leaves a flag for the event loop to find.
+// What a quit signal leaves undone after this long, a stalled start or loop would never do. Every play is on disk
+// already.
+constexpr unsigned QuitGraceSeconds = 5;
+
+// A signal handler may do next to nothing, so it leaves a flag for the event loop to find, and an alarm that ends the
+// game as a quit does when the loop never finds it.
+void AskToQuit(int)
+{
+    if (!terminationRequested.exchange(true))
+        ::alarm(QuitGraceSeconds);
+}
+
+// Before anything is started: a start that hangs ends on a quit signal too. A hang-up that was ignored when the game
+// was started, as under nohup, stays ignored.
+void CatchQuitSignals()
+{
+    std::signal(SIGALRM, [](int) { ::_exit(0); });
+    struct sigaction hangUp = {};
+    const bool hangUpIgnored = ::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_IGN;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        if (signal != SIGHUP || !hangUpIgnored)
+            std::signal(signal, AskToQuit);
+}
+
 void QuitOnTermination(QTimer& poll)
 {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        std::signal(signal, [](int) { terminationRequested = true; });
     poll.callOnTimeout([] {
         if (terminationRequested)
             QCoreApplication::exit();
@@ -72,16 +95,22 @@ void QuitOnTermination(QTimer& poll)
 
 int RunOnDesktop(const CommandLine& options, char* programName, const Action& beforeLaunch)
 {
+    CatchQuitSignals();
+    // A journal's reader that goes away makes the next line fail to be written, rather than end the game, and so does a
+    // file that grows past the size that the system allows: both are told as a full disk is.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    Platform::RaiseOpenFileLimit();
+    Platform::RaiseAddressSpaceLimit();
     const Platform::DeviceProfile profile = Platform::DeviceProfile::Load(options.device);
     const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
     // One disk for the run, which keeps a journal that is a FIFO open from its check on.
     const auto files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder));
     files->OnFolderMadeAgain = [&lock = *lock] { lock.HoldAgain(); };
-    // A journal's reader that goes away makes the next line fail to be written, rather than end the game.
-    std::signal(SIGPIPE, SIG_IGN);
     if (options.journal)
         Platform::CheckJournal(*files, *options.journal, options.dataFolder);
     Platform::DisplayConnection display = Platform::CheckDisplay();
+    Platform::KeepNoCacheBelowRelativeHome();
 
     int argumentCount = 1;
     const QGuiApplication application(argumentCount, &programName);

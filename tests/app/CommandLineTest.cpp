@@ -10,15 +10,18 @@
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -56,6 +59,39 @@ void AsAnotherUserIfRoot(QProcess& app)
     });
 }
 
+struct ProcessLimit
+{
+    decltype(RLIMIT_NOFILE) resource;
+    rlim_t soft;
+    std::optional<rlim_t> hard = std::nullopt;
+};
+
+// As a shell's ulimit sets them: the soft limit, and the hard one, past which the process cannot raise it, when given.
+void WithLimits(QProcess& app, const std::vector<ProcessLimit>& limits)
+{
+    app.setChildProcessModifier([=] {
+        for (const auto& [resource, soft, hard] : limits)
+        {
+            rlimit limit = {};
+            ::getrlimit(resource, &limit);
+            limit = {.rlim_cur = soft, .rlim_max = hard.value_or(limit.rlim_max)};
+            if (::setrlimit(resource, &limit) != 0)
+                ::_exit(99);
+        }
+    });
+}
+
+// The address sanitizer reserves far more address space than any limit of it that these tests set.
+bool CanRunUnder(const std::vector<ProcessLimit>& limits)
+{
+#ifdef __SANITIZE_ADDRESS__
+    return std::ranges::none_of(limits, [](const ProcessLimit& limit) { return limit.resource == RLIMIT_AS; });
+#else
+    static_cast<void>(limits);
+    return true;
+#endif
+}
+
 // Another copy, caught at the moment when it holds the data folder and has not yet looked at what is in it.
 class HeldFolder
 {
@@ -79,6 +115,7 @@ struct Refusal
     std::optional<QString> display = std::nullopt;
     std::map<QString, QString> environment = {};
     bool asAnotherUser = false;
+    std::vector<ProcessLimit> limits = {};
 };
 
 TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
@@ -117,7 +154,9 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         {{"--device", scratch.path()}, "Not a plain file"},
         {{"--device", large.fileName()}, "it is larger than 1 MB"},
         {{"--device", "/proc/self/pagemap"}, "it is larger than 1 MB"},
-        {{"--data-dir", scratch.filePath("broken.json") + "/below"}, "cannot write to the data folder"},
+        {{"--data-dir", scratch.filePath("broken.json") + "/below"},
+         "cannot write to the data folder " + scratch.filePath("broken.json/below").toStdString() +
+             ": Not a directory"},
         {{"--data-dir", scratch.path()}, "another copy is already running"},
         {{"--data-dir", held}, "another copy is already running"},
         {{"--data-dir", foreign}, "cannot open the lock file", std::nullopt, {}, true},
@@ -141,9 +180,23 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
          "the folder of the journal does not exist: " + scratch.filePath("missing").toStdString()},
         {{"--data-dir", data}, "cannot open the display :4095.", ":4095"},
         {{"--data-dir", data}, "there is no display", ""},
+        {{"--data-dir", data},
+         "the system lets the game hold only 20 files open at once (ulimit -n), and it needs 64",
+         std::nullopt,
+         {},
+         false,
+         {{RLIMIT_NOFILE, 20, 20}}},
+        {{"--data-dir", data},
+         "the system lets the game use only 1024 MB of memory (ulimit -v), and it needs 2048",
+         std::nullopt,
+         {},
+         false,
+         {{RLIMIT_AS, 1 << 30, 1 << 30}}},
     };
-    for (const auto& [arguments, complaint, display, environment, asAnotherUser] : cases)
+    for (const auto& [arguments, complaint, display, environment, asAnotherUser, limits] : cases)
     {
+        if (!CanRunUnder(limits))
+            continue;
         QProcess app;
         QProcessEnvironment variables = display ? OnDisplay(*display) : QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : environment)
@@ -152,6 +205,8 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         app.setWorkingDirectory(scratch.path());
         if (asAnotherUser)
             AsAnotherUserIfRoot(app);
+        if (!limits.empty())
+            WithLimits(app, limits);
         app.start(Game(), arguments);
         ASSERT_TRUE(app.waitForFinished()) << complaint;
         const QByteArray said = app.readAllStandardError();
@@ -252,6 +307,96 @@ TEST(CommandLine, ADataFolderRemovedUnderALiveCopyIsMadeAgain)
         EXPECT_TRUE(QFileInfo(data + "/" + name).isFile()) << name;
 }
 
+// Limits that a shell may have set: the game raises what it may, a file that would grow past the size allowed is
+// refused as on a full disk, and a quit signal ends the game even where it hangs, as where the system lets it start no
+// thread.
+TEST(CommandLine, TheLimitsOfTheProcessNeitherEndTheGameNorKeepItFromQuitting)
+{
+    const QTemporaryDir scratch;
+    struct Limits
+    {
+        const char* name;
+        std::vector<ProcessLimit> limits;
+        bool starts = true;
+    };
+    constexpr rlim_t Gigabyte = 1 << 30;
+    const Limits cases[] = {
+        {"open files, below what may be raised", {{RLIMIT_NOFILE, 15}}},
+        {"the size of a file", {{RLIMIT_FSIZE, 2048, 2048}}},
+        {"a thread's stack larger than the address space",
+         {{RLIMIT_STACK, 4 * Gigabyte, 4 * Gigabyte}, {RLIMIT_AS, 3 * Gigabyte, 3 * Gigabyte}},
+         false},
+    };
+    for (const auto& [name, limits, starts] : cases)
+    {
+        if (!CanRunUnder(limits))
+            continue;
+        QProcess app;
+        WithLimits(app, limits);
+        const QString journal = scratch.filePath(name) + ".journal";
+        app.start(Game(), {"--data-dir", scratch.filePath(name), "--journal", journal});
+        if (starts)
+        {
+            ASSERT_TRUE(HasStarted(app, journal)) << name << ": " << app.readAllStandardError().toStdString();
+        }
+        ASSERT_FALSE(app.waitForFinished(2000)) << name << ": " << app.readAllStandardError().toStdString();
+        app.terminate();
+        ASSERT_TRUE(app.waitForFinished(10000)) << name;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(app.exitCode(), 0) << name;
+    }
+}
+
+// As under nohup.
+TEST(CommandLine, AHangUpThatWasIgnoredAtTheStartStaysIgnored)
+{
+    const QTemporaryDir scratch;
+    const QString journal = scratch.filePath("journal");
+    QProcess app;
+    app.setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+    app.start(Game(), {"--data-dir", scratch.filePath("data"), "--journal", journal});
+    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGHUP), 0);
+    EXPECT_FALSE(app.waitForFinished(1000));
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished());
+    EXPECT_EQ(app.exitCode(), 0);
+}
+
+// With a HOME that is not an absolute path, a cache kept below it would be kept wherever the game was started from, or
+// at the root; so would one kept below an XDG cache folder that is not an absolute path.
+TEST(CommandLine, NothingIsWrittenBelowAHomeThatIsNotAnAbsolutePath)
+{
+    const QTemporaryDir scratch;
+    const QString home = QString("relative-home-%1").arg(QCoreApplication::applicationPid());
+    const QString cache = QString("relative-cache-%1").arg(QCoreApplication::applicationPid());
+    const QString started = scratch.filePath("started");
+    ASSERT_TRUE(QDir().mkpath(started));
+    for (const bool withCacheFolder : {false, true})
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.remove("QML_DISABLE_DISK_CACHE");
+        variables.insert("HOME", home);
+        if (withCacheFolder)
+            variables.insert("XDG_CACHE_HOME", cache);
+        else
+            variables.remove("XDG_CACHE_HOME");
+        QProcess app;
+        app.setProcessEnvironment(variables);
+        app.setWorkingDirectory(started);
+        const QString journal = scratch.filePath("journal");
+        app.start(Game(), {"--data-dir", scratch.filePath("data"), "--journal", journal});
+        ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+        ASSERT_FALSE(app.waitForFinished(2000));
+        app.terminate();
+        ASSERT_TRUE(app.waitForFinished());
+    }
+
+    EXPECT_THAT(QDir(started).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), testing::IsEmpty());
+    for (const QString& atRoot : {"/" + home, "/" + cache})
+        EXPECT_FALSE(QFileInfo::exists(atRoot) && QDir(atRoot).removeRecursively()) << atRoot.toStdString();
+}
+
 // QProcess hands a program only text, so a shell makes the bytes of a name that is not UTF-8.
 TEST(CommandLine, ANameThatIsNotUtf8ReachesTheDiskAsItIs)
 {
@@ -307,8 +452,17 @@ TEST(CommandLine, NoStoredFileAndNoJournalPipeHoldsTheGameUp)
         {
         }
         ASSERT_EQ(first[0], '{') << app.readAllStandardError().toStdString();
-        // Until the modules that write at the quit have started.
-        ASSERT_FALSE(app.waitForFinished(2000));
+        // Until the modules that write at the quit have started. The journal is held open all the while, so that its
+        // reader never meets its end.
+        bool endMet = false;
+        for (const QDeadlineTimer deadline(2s); !deadline.hasExpired() && app.state() == QProcess::Running;
+             app.waitForFinished(20))
+        {
+            std::array<char, 4096> more{};
+            endMet = endMet || ::read(reader, more.data(), more.size()) == 0;
+        }
+        ASSERT_EQ(app.state(), QProcess::Running);
+        EXPECT_FALSE(endMet);
 
         if (readerLeaves)
             ::close(reader);

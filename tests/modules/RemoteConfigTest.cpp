@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -216,6 +218,21 @@ TEST_F(RemoteConfigTest, TheHangWatchdogStartsOnceInARunAndOnlyWhenItsSectionAsk
     EXPECT_THAT(calls("exit"), SizeIs(1));
     EXPECT_THAT(run.Disk->Read(Engine::ParseJson(calls("initAnr")[0])[7].get<std::string>()), HasSubstr("4.0 s"));
     EXPECT_EQ(page.ValueOf("Is the WatchCat currently running?"), "True");
+}
+
+// A time-out of a millisecond, shorter than any frame, would otherwise add a line to the report at every frame.
+TEST_F(RemoteConfigTest, TheHangWatchdogsReportEndsAfterAHundredHangs)
+{
+    run.SetSection("AnrWatchCatConfig", R"({"ShouldInitialize": true, "TimeoutCheckDuration": 1})");
+    run.LaunchAndFetch();
+    AnrWatchCatController::Instance().Initialize(Config());
+    run.RunFor(60s);
+
+    const auto initAnr = run.Calls(AnrWatchCatController::ClassName, "initAnr");
+    ASSERT_THAT(initAnr, SizeIs(1));
+    const std::string report = run.Disk->Read(Engine::ParseJson(initAnr[0])[7].get<std::string>());
+    EXPECT_EQ(std::ranges::count(report, '\n'), 100);
+    EXPECT_THAT(report, EndsWith("s, and no later hang of this run is reported\n"));
 }
 
 } // namespace

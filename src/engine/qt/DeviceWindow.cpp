@@ -18,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QScreen>
+#include <sys/resource.h>
 
 #include <cmath>
 
@@ -47,6 +48,14 @@ bool HasGraphicsCard()
         return false;
     const QByteArray renderer(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
     return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+}
+
+// The graphics driver reserves much of the address space for its threads, and crashes or waits for ever where the
+// system allows too little of it. Drawing in software needs none of that.
+bool AddressSpaceIsLimited()
+{
+    rlimit limit = {};
+    return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }
 
 } // namespace
@@ -260,7 +269,7 @@ void PrepareQt()
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     // The table is read while it is drawn, so drawing stays on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !HasGraphicsCard())
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && (AddressSpaceIsLimited() || !HasGraphicsCard()))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

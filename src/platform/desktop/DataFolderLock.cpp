@@ -87,11 +87,10 @@ void DataFolderLock::HoldAgain()
 
 std::unique_ptr<DataFolderLock> DataFolderLock::Claim(const Path& folder)
 {
-    const auto cannotWrite = [&] { return StartError("cannot write to the data folder " + folder.string()); };
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw cannotWrite();
+        throw StartError(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
 
     // The folder is held before anything in it is touched. A file system that cannot lock a folder still has the
     // lock file.

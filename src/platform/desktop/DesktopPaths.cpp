@@ -2,6 +2,7 @@
 
 #include "platform/desktop/StartError.h"
 
+#include <QByteArray>
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -58,6 +59,20 @@ Path DefaultDataFolder()
         throw StartError(
             fmt::format("HOME is '{}', not an absolute path: give the data folder with --data-dir.", home));
     return Path(home) / ".local/share/canasta";
+}
+
+// The XDG rules ignore a cache folder that is not an absolute path; the graphics library and Qt would write below it,
+// relative to wherever the game was started from or to the root.
+void KeepNoCacheBelowRelativeHome()
+{
+    const auto isAbsolute = [](const char* name) {
+        const char* path = std::getenv(name);
+        return path && Path(path).is_absolute();
+    };
+    if (!isAbsolute("XDG_CACHE_HOME"))
+        qunsetenv("XDG_CACHE_HOME");
+    if (!isAbsolute("XDG_CACHE_HOME") && !isAbsolute("HOME"))
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
 // Appending would make the missing folders, which are more likely a mistyped name than a wish.

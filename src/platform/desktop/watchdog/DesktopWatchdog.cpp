@@ -21,26 +21,33 @@ public:
 
     void Enable() { Engine::Runtime::Current().OnFrameEnded.Subscribe(*this, &Watchdog::CheckFrame); }
     void Exit() { Engine::Runtime::Current().OnFrameEnded.Unsubscribe(*this); }
-    void ReportTestHang() const { Report(_timeout); }
+    void ReportTestHang() { Report(_timeout); }
 
 private:
     static constexpr std::chrono::milliseconds DefaultTimeout{5000};
+    static constexpr int MaxReports = 100;
 
-    void CheckFrame() const
+    void CheckFrame()
     {
         const Engine::Duration gap(Engine::Time().Delta(Engine::TimeKind::Real));
         if (gap > _timeout)
             Report(gap);
     }
 
-    void Report(Engine::Duration hang) const
+    // A time-out shorter than a frame would report every frame, so a run's file ends after its last report.
+    void Report(Engine::Duration hang)
     {
-        Engine::Files().Append(_reportFile, fmt::format("{} The main thread did not answer for {:.1f} s\n",
-                                                        Engine::ToIsoText(Engine::UtcNow()), hang.count()));
+        if (_reports == MaxReports)
+            return;
+        ++_reports;
+        const char* last = _reports == MaxReports ? ", and no later hang of this run is reported" : "";
+        Engine::Files().Append(_reportFile, fmt::format("{} The main thread did not answer for {:.1f} s{}\n",
+                                                        Engine::ToIsoText(Engine::UtcNow()), hang.count(), last));
     }
 
     std::chrono::milliseconds _timeout = DefaultTimeout;
     Engine::Path _reportFile;
+    int _reports = 0;
 };
 
 } // namespace
