@@ -292,7 +292,9 @@ TEST(SavedGame, AFileWithoutEndAtTheNameOfTheSaveIsDamaged)
         std::filesystem::remove(*run.DiskFolder / "save.json");
         std::filesystem::create_symlink("/proc/self/pagemap", *run.DiskFolder / "save.json");
         if (atTheStart)
+        {
             EXPECT_EQ(SaveFiles::Read(), Older);
+        }
         EXPECT_TRUE(SaveFiles::Write(Newer));
         EXPECT_EQ(run.Stored("save.json"), Newer);
         EXPECT_EQ(run.Stored("backup.json"), Older);
