@@ -286,7 +286,9 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
         }
     EXPECT_THROW(disk.Read(folder / "endless"), TooLongFileError);
 
-    // The lowest free descriptor is the one that an open would take, so a limit there leaves the app none.
+#ifndef __SANITIZE_ADDRESS__
+    // The lowest free descriptor is the one that an open would take, so a limit there leaves the app none. The
+    // sanitizers need a descriptor or two of their own to check what is thrown, and are left out.
     rlimit limits = {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
     const int lowestFree = ::dup(0);
@@ -298,6 +300,7 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
     EXPECT_THROW(read(), TransientFileError);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limits), 0);
     EXPECT_EQ(read(), "abc");
+#endif
 }
 
 // Whoever removed the folder, what the app writes next is kept, and those who hold the folder hear of it.
