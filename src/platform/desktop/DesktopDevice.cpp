@@ -96,8 +96,8 @@ std::string DesktopDevice::ReadState(const std::string& service)
 {
     {
         const std::scoped_lock lock(_stateMutex);
-        if (const auto refused = _refused.find(service); refused != _refused.end())
-            return refused->second;
+        if (_refused.contains(service))
+            return _newest.at(service);
     }
     std::string text = Engine::Files().Read(StateFile(service));
     const std::scoped_lock lock(_stateMutex);
@@ -129,7 +129,7 @@ void DesktopDevice::WriteState(const std::string& service, const std::string& te
         _newest[service] = text;
         owed = !TryToWriteState(service, text);
         if (owed)
-            _refused[service] = text;
+            _refused.insert(service);
         else
             _refused.erase(service);
     }
@@ -151,9 +151,10 @@ void DesktopDevice::WriteRefusedStates()
 {
     const std::scoped_lock lock(_stateMutex);
     for (const auto& [service, text] : _newest)
-        if (!_refused.contains(service) && !Engine::Files().Exists(StateFile(service)))
-            _refused.emplace(service, text);
-    std::erase_if(_refused, [this](const auto& refused) { return TryToWriteState(refused.first, refused.second); });
+        if (!Engine::Files().Exists(StateFile(service)))
+            _refused.insert(service);
+    std::erase_if(_refused,
+                  [this](const std::string& service) { return TryToWriteState(service, _newest.at(service)); });
     if (_refused.empty())
         _retrying.Stop();
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace Platform
@@ -109,10 +110,10 @@ private:
     mutable std::mutex _mutex;
     /// Held while a state is written, apart from `_mutex`, which the journal holds while it writes.
     mutable std::mutex _stateMutex;
-    /// The newest text of each service whose file the disk has refused.
-    std::map<std::string, std::string> _refused;
     /// The newest text of every service, read or written, which is written again if its file goes.
     std::map<std::string, std::string> _newest;
+    /// The services whose newest text the disk has refused.
+    std::set<std::string> _refused;
     Engine::RoutineHandle _retrying;
     std::map<std::string, Conduct> _script;
     bool _pluginsRunFreely = false;
