@@ -140,8 +140,19 @@ void Runtime::Quit()
 
 void Runtime::Kill()
 {
-    _environment.files = std::make_shared<MemoryFileSystem>();
+    {
+        const std::scoped_lock lock(_abandonMutex);
+        KeepNothingFromNowOn();
+    }
     Quit();
+}
+
+void Runtime::KeepNothingFromNowOn()
+{
+    if (_keepingNothing)
+        return;
+    _keepingNothing = std::make_shared<MemoryFileSystem>();
+    _keepsNothing.store(true, std::memory_order_release);
 }
 
 void Runtime::Abandon(const std::string& reason)
@@ -151,8 +162,7 @@ void Runtime::Abandon(const std::string& reason)
         if (_reasonAbandoned)
             return;
         _reasonAbandoned = reason;
-        _keepingNothing = std::make_shared<MemoryFileSystem>();
-        _abandoned.store(true, std::memory_order_release);
+        KeepNothingFromNowOn();
     }
     Log().Write(LogLevel::Error, "The app cannot go on: " + reason);
     if (IsMainThread())
@@ -169,7 +179,7 @@ std::optional<std::string> Runtime::ReasonAbandoned() const
 
 IFileSystem& Runtime::GetFiles()
 {
-    if (_abandoned.load(std::memory_order_acquire))
+    if (_keepsNothing.load(std::memory_order_acquire))
         return *_keepingNothing;
     return *_environment.files;
 }

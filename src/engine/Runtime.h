@@ -57,7 +57,7 @@ public:
     void Abandon(const std::string& reason);
     /// None unless the run has been abandoned.
     std::optional<std::string> ReasonAbandoned() const;
-    /// The disk, or once the run has been abandoned, one that keeps nothing.
+    /// The disk, or once the run has been abandoned or killed, one that keeps nothing.
     IFileSystem& GetFiles();
 
     bool IsFocused() const { return _focused; }
@@ -94,6 +94,8 @@ private:
 
     void RunPosted();
     void MayStop();
+    /// From now on every file goes to a disk that keeps nothing. Called with the abandon mutex held.
+    void KeepNothingFromNowOn();
     void FlushPreferences();
 
     Environment _environment;
@@ -104,10 +106,11 @@ private:
     bool _paused = false;
     std::atomic<bool> _quitting = false;
 
+    /// Guards the reason and the disk that keeps nothing.
     mutable std::mutex _abandonMutex;
     std::optional<std::string> _reasonAbandoned;
     std::shared_ptr<IFileSystem> _keepingNothing;
-    std::atomic<bool> _abandoned = false;
+    std::atomic<bool> _keepsNothing = false;
 
     std::mutex _postedMutex;
     std::vector<Action> _posted;
