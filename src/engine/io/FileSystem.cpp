@@ -209,7 +209,7 @@ Bytes DiskFileSystem::Read(const Path& file) const
 {
     Bytes content = Read(file, StoredFileLimit);
     if (content.size() > StoredFileLimit)
-        throw TooLongFileError(fmt::format("It is larger than {} MB", StoredFileLimit / 1024 / 1024), file);
+        throw TooLongFileError(file);
     return content;
 }
 

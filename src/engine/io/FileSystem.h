@@ -58,7 +58,10 @@ constexpr std::size_t StoredFileLimit = 16 * 1024 * 1024;
 class TooLongFileError : public FileError
 {
 public:
-    using FileError::FileError;
+    explicit TooLongFileError(const Path& file)
+        : FileError("It is larger than " + std::to_string(StoredFileLimit / 1024 / 1024) + " MB", file)
+    {
+    }
 };
 
 /// The app's only way to files. Every operation but Exists and IsTaken throws FileError when it fails.

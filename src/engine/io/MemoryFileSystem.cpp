@@ -32,7 +32,7 @@ Bytes MemoryFileSystem::Read(const Path& file) const
     if (!found->second.readable)
         throw FileError(AccessDenied, file);
     if (found->second.content.size() > StoredFileLimit)
-        throw TooLongFileError("It is larger than the limit", file);
+        throw TooLongFileError(file);
     return found->second.content;
 }
 
