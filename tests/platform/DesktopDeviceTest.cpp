@@ -1,6 +1,8 @@
+#include "Tessel/device/DeviceApps.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/StartError.h"
+#include "platform/desktop/ui/SystemUi.h"
 #include "support/Obstacles.h"
 #include "support/TestRun.h"
 
@@ -69,6 +71,35 @@ TEST(DesktopDevice, KeepsTheStateOfItsServicesInTheDataFolderWhateverHasTheirNam
     keep(data);
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
     EXPECT_FALSE(std::filesystem::is_symlink(data / "device"));
+}
+
+// What stands in for another app is the device's own word, so it speaks the device's language, as its alerts do.
+TEST(DesktopDevice, SpeaksInItsOwnLanguageWhereAnotherAppWouldOpen)
+{
+    struct Case
+    {
+        const char* language;
+        const char* storePage;
+        const char* app;
+        const char* link;
+    };
+    for (const auto& [language, storePage, app, link] : {
+             Case{"en", "The store page of com.other would open here.", "com.other would open here.",
+                  "Another app would open market://x"},
+             Case{"fr", "La page de com.other dans la boutique s’ouvrirait ici.", "com.other s’ouvrirait ici.",
+                  "Une autre application ouvrirait market://x"},
+         })
+    {
+        SCOPED_TRACE(language);
+        const Testing::LaunchedRun run(
+            fmt::format(R"({{"language": "{}", "installedApps": ["com.other"]}})", language));
+        Tessel::PackageManager::LaunchStoreForApp("com.other");
+        EXPECT_EQ(SystemUi::Current().GetNotice(), storePage);
+        EXPECT_TRUE(Tessel::PackageManager::LaunchApp("com.other"));
+        EXPECT_EQ(SystemUi::Current().GetNotice(), app);
+        EXPECT_TRUE(Engine::OpenUrl("market://x"));
+        EXPECT_EQ(SystemUi::Current().GetNotice(), link);
+    }
 }
 
 TEST(AndroidBridge, CallsByNameAndJournalsWhatLeavesTheApp)

@@ -8,6 +8,7 @@
 #include "Tessel/device/NativeLogger.h"
 #include "Tessel/device/StatusBar.h"
 #include "Tessel/device/ui/EditorUiDialog.h"
+#include "Tessel/localization/LocalizationController.h"
 #include "Tessel/patterns/ServiceLocator.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/World.h"
@@ -22,6 +23,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Testing::LaunchedRun;
 
 constexpr const char* NotchedPhone = R"({"screen": {"width": 540, "height": 1200}, "safeInsets": {"top": 50}})";
@@ -33,6 +35,26 @@ TEST(Native, ASmallerSideOfExactly600DpIsStillAPhone)
         const LaunchedRun run(fmt::format(R"({{"screen": {{"width": 960, "height": {}}}}})", side));
         EXPECT_EQ(Native::IsTablet(), side == 601);
         EXPECT_FLOAT_EQ(Native::ConvertDpToPixels(10), 20);
+    }
+}
+
+// The feedback mail is written in the app's language, with every line of the device's facts filled in, the country
+// too, which a translated text names without a parameter of its own.
+TEST(Native, TheFeedbackMailIsInTheAppsLanguageWithEveryFactFilledIn)
+{
+    const LaunchedRun run(R"({"country": "BR", "model": "Pixel Test"})");
+    const std::string english = Native::GetEmailBody();
+    const std::string greeting = english.substr(0, english.find('\n'));
+    EXPECT_EQ(greeting, "Writing a few suggestions to improve your game or just to say hi :)");
+    for (const Language language : LocalizationController::GetSupportedLanguages())
+    {
+        SCOPED_TRACE(Engine::EnumName(language));
+        LocalizationController::ChangeLanguageWithoutSave(language);
+        const std::string body = Native::GetEmailBody();
+        EXPECT_EQ(body.starts_with(greeting), language == Language::English);
+        EXPECT_THAT(body, testing::AllOf(HasSubstr("BR\n"), HasSubstr("Pixel Test\n"), HasSubstr(" pixels"),
+                                         testing::Not(HasSubstr("{")), testing::Not(HasSubstr("}"))));
+        EXPECT_EQ(std::ranges::count(body, '\n'), std::ranges::count(english, '\n'));
     }
 }
 

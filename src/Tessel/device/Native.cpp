@@ -124,10 +124,11 @@ std::string GetEmailSubject(const std::string& companyName)
 
 std::string GetEmailBody()
 {
-    // The country is in the template only; a translated text has no parameter for it.
-    return LocalizedMail(
-        "ts_contact_us_email_body",
-        LocalizationStringHelper::ReplaceIgnoreCase(BodyTemplate, "{countryCode}", CountryCode()),
+    // A translated text has no parameter for the country, so it names it as "{countryCode}", which stays as it is
+    // through the parameters' formatting (written "{{countryCode}}") and is replaced here, as in the template.
+    const std::string country = CountryCode();
+    const std::string body = LocalizedMail(
+        "ts_contact_us_email_body", LocalizationStringHelper::ReplaceIgnoreCase(BodyTemplate, "{countryCode}", country),
         {{"{appName}", LocalizationController::ProductName()},
          {"{deviceModel}", DeviceModel()},
          {"{operationSystem}", Engine::Device().operatingSystem},
@@ -135,6 +136,7 @@ std::string GetEmailBody()
          {"{deviceLanguage}", Engine::EnumName(LocalizationController::SystemLanguage())},
          {"{appVersion}", Engine::Build().version},
          {"{screenDimension}", fmt::format("{0} x {1} pixels", Engine::Screen().width, Engine::Screen().height)}});
+    return LocalizationStringHelper::ReplaceIgnoreCase(body, "{countryCode}", country);
 }
 
 } // namespace Tessel::Native

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "platform/Journal.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/ui/DeviceTexts.h"
 #include "platform/desktop/ui/SystemUi.h"
 
 namespace Platform
@@ -167,7 +168,7 @@ bool DesktopDevice::OpenUrl(const std::string& url) const
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"))
         return OpenExternally(url);
 
-    SystemUi::ShowNotice("Another app would open " + url);
+    SystemUi::ShowNotice(OtherAppNotice(&OtherAppTexts::link, url));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/ui/DeviceTexts.h"
 #include "platform/desktop/ui/SystemUi.h"
 
 namespace Platform
@@ -34,7 +35,7 @@ AndroidObject& DefinePlugin(const std::string& name)
 
 void ShowStorePage(const std::string& packageId)
 {
-    SystemUi::ShowNotice("The store page of " + packageId + " would open here.");
+    SystemUi::ShowNotice(OtherAppNotice(&OtherAppTexts::storePage, packageId));
 }
 
 void DefineActivity(DesktopDevice& device)
@@ -152,7 +153,7 @@ void DefinePackageManager(DesktopDevice& device)
         .Define("launchApp", [=](const AndroidRef& activity, const std::string& packageId) {
             const bool canLaunch = isInstalled(activity, packageId);
             if (canLaunch)
-                SystemUi::ShowNotice(packageId + " would open here.");
+                SystemUi::ShowNotice(OtherAppNotice(&OtherAppTexts::app, packageId));
             return canLaunch;
         });
 }
