@@ -70,31 +70,46 @@ TEST(LanguageFiles, EverySupportedLanguageHasItsFilesAnEntryInEachDeviceSheetAnd
     }
 }
 
+// Every text in a language that the player reads, by the file that holds it: the rules, the help, the tables and what
+// the system says.
+std::map<std::string, std::vector<std::string>> TextsThatThePlayerReads(Language language)
+{
+    const std::string code = GetISOCountryCodeFromLanguage(language).value();
+    std::map<std::string, std::vector<std::string>> texts;
+    texts["Rules/" + Engine::EnumName(language) + ".txt"] = {
+        Engine::Resources::Load("Rules/" + Engine::EnumName(language) + ".txt").value()};
+    for (const std::string& file : {"Localization/" + code + ".json", "desktop/HelpCenter/" + code + ".json"})
+        CollectTexts(Engine::ParseJson(Engine::Resources::Load(file).value()), texts[file]);
+    for (const std::string& sheet : DeviceSheets())
+        CollectTexts(Engine::ParseJson(Engine::Resources::Load(sheet).value()).value(code, Engine::Json()),
+                     texts[sheet + " " + code]);
+    return texts;
+}
+
 // Every text that the player reads has the typographic apostrophe within its words, as in “can’t”, “l’app” or
-// “1500’den”: the rules, the help, the tables and what the system says.
+// “1500’den”.
 TEST(LanguageFiles, EveryTextThatThePlayerReadsHasTheTypographicApostrophe)
 {
     const Testing::LaunchedRun run;
     const QRegularExpression straight(R"((?<=[\p{L}\p{N}])'(?=[\p{L}\p{N}]))");
     for (const Language language : GetSupportedLanguages())
-    {
-        const std::string code = GetISOCountryCodeFromLanguage(language).value();
-        std::map<std::string, std::vector<std::string>> texts;
-        texts["Rules/" + Engine::EnumName(language) + ".txt"] = {
-            Engine::Resources::Load("Rules/" + Engine::EnumName(language) + ".txt").value()};
-        for (const std::string& file : {"Localization/" + code + ".json", "desktop/HelpCenter/" + code + ".json"})
-            CollectTexts(Engine::ParseJson(Engine::Resources::Load(file).value()), texts[file]);
-        for (const std::string& sheet : DeviceSheets())
-            CollectTexts(Engine::ParseJson(Engine::Resources::Load(sheet).value()).value(code, Engine::Json()),
-                         texts[sheet + " " + code]);
-
-        for (const auto& [file, inFile] : texts)
+        for (const auto& [file, inFile] : TextsThatThePlayerReads(language))
         {
             EXPECT_THAT(inFile, testing::Not(testing::IsEmpty())) << file;
             for (const std::string& text : inFile)
                 EXPECT_FALSE(QString::fromStdString(text).contains(straight)) << file << ": " << text;
         }
-    }
+}
+
+// French sets its colons, semicolons, question and exclamation marks and guillemets apart by a space that never
+// breaks, so that none of them begins a line.
+TEST(LanguageFiles, FrenchKeepsItsHighPunctuationOnTheLineOfItsWord)
+{
+    const Testing::LaunchedRun run;
+    const QRegularExpression breakable(R"([ \n](?=[:;?!»])|«[ \n])");
+    for (const auto& [file, inFile] : TextsThatThePlayerReads(Language::French))
+        for (const std::string& text : inFile)
+            EXPECT_FALSE(QString::fromStdString(text).contains(breakable)) << file << ": " << text;
 }
 
 } // namespace
