@@ -227,8 +227,10 @@ TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySav
 // A total that no game reaches is damaged: adding a round to it must neither wrap nor decide the game.
 TEST_F(Seed42, AStoredTotalBeyondAnyGameReadsAsNone)
 {
-    for (const auto& [stored, loaded] : {std::pair(2'147'483'600, 0), std::pair(-2'147'483'647 - 1, 0),
-                                         std::pair(100'000'001, 0), std::pair(4'000, 4'000), std::pair(-3'000, -3'000)})
+    for (const auto& [stored, loaded] :
+         {std::pair(2'147'483'600, 0), std::pair(-2'147'483'647 - 1, 0), std::pair(100'000'001, 0),
+          std::pair(16'777'217, 0), std::pair(1'000'001, 0), std::pair(-1'000'001, 0), std::pair(999'999, 999'999),
+          std::pair(-1'000'000, -1'000'000), std::pair(4'000, 4'000), std::pair(-3'000, -3'000)})
     {
         SCOPED_TRACE(stored);
         GamePersistence::SaveGameScore({stored, stored});

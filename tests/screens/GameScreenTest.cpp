@@ -1,5 +1,6 @@
 #include "Tessel/Modules/Advertisement/Ads.h"
 #include "Tessel/localization/LocalizationController.h"
+#include "engine/io/PreferenceStore.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameScoreController.h"
 #include "game/flow/GameSetup.h"
@@ -171,6 +172,32 @@ TEST(GameScreen, AGameThatCannotBeSavedAsTheRoundEndsIsToldOverTheBoard)
         ASSERT_TRUE(run.Settle());
         EXPECT_FALSE(run.Screen.Shows("ruleMessage"));
         EXPECT_TRUE(run.Screen.Shows("roundBoardNext"));
+    }
+}
+
+// The widest totals that a file may hold still leave the way to the target in sight beside them.
+TEST(GameScreen, TheRoundsBoardShowsTheWidestTotalsClearOfTheTarget)
+{
+    for (const auto& [name, profile] : {std::pair{"phone", Testing::Phone}, {"tablet", Testing::Tablet}})
+    {
+        SCOPED_TRACE(name);
+        PlayerRun run(profile);
+        PlayerRun::Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
+        lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
+        ASSERT_TRUE(run.Resume(lastCard, [] {
+            Prefs().SetInt("US", -1'000'000);
+            Prefs().SetInt("THEM", -1'000'000);
+        }));
+        run.Select(Rank::King);
+        run.TapDiscardPile();
+        ASSERT_TRUE(run.RunUntilShows("roundBoard"));
+        ASSERT_TRUE(run.Settle());
+        run.Screen.SaveScreenshot(fmt::format("widest-totals-{}", name));
+        for (const std::string side : {"0", "1"})
+        {
+            EXPECT_THAT(TextOf(run, "gameTotal" + side), testing::MatchesRegex("-[0-9]{6,7}"));
+            EXPECT_FALSE(AreaOf(run, "gameTotal" + side).intersects(AreaOf(run, "gameTarget" + side))) << side;
+        }
     }
 }
 

@@ -42,10 +42,10 @@ int CountedRounds()
 
 // A game ends once a side reaches its target, and no round moves a score by more than some thousands, so a damaged
 // total beyond this can neither wrap when a round is added to it nor decide a game. It is a bad value, and reads as
-// none.
+// none. Below it, every total is counted up to and shown exactly, and has room beside the target on the boards.
 int LoadScore(const std::string& key)
 {
-    constexpr int BeyondAnyGame = 100'000'000;
+    constexpr int BeyondAnyGame = 1'000'000;
     const int score = Prefs().GetInt(key);
     if (score >= -BeyondAnyGame && score <= BeyondAnyGame)
         return score;

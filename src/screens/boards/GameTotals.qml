@@ -52,12 +52,20 @@ RowLayout {
                 objectName: "gameTotal" + tile.index
                 x: 12
                 y: 26
+                // Whatever a total read from a file holds, it keeps clear of the target beside it.
+                width: Math.min(implicitWidth, target.x - x - Style.gapTiny)
                 text: tile.modelData.points
                 font.pixelSize: 27
                 font.weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                wrapMode: Text.NoWrap
             }
 
             Label {
+                id: target
+
+                objectName: "gameTarget" + tile.index
                 anchors.right: bar.right
                 anchors.baseline: points.baseline
                 text: "/ " + totals.board.pointsToWin
