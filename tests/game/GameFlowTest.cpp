@@ -156,6 +156,26 @@ TEST(StoredKeys, RoundStatisticsStartFromTheFirstRoundAndTruncateTheAverage)
     EXPECT_EQ(GamePersistence::LoadStatisticItem(Statistics_round_average), 0);
 }
 
+// A lifetime's sums stop at the ends of what they can hold, rather than wrap round to the other end.
+TEST(StoredKeys, ALifetimesSumsStopAtTheirEnds)
+{
+    using enum StatisticsItem;
+    constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
+    const LaunchedRun run;
+    for (const auto& [storedSum, roundScore, sum] :
+         {std::tuple(Most - 10, 1'000, Most), std::tuple(Least + 10, -1'000, Least), std::tuple(-10, 30, 20)})
+    {
+        SCOPED_TRACE(storedSum);
+        Prefs().SetInt("Statistics_round_average", storedSum);
+        Prefs().SetInt("Stat_RoundSaved", 0);
+        GamePersistence::SaveRoundScoreStatistics(roundScore);
+        EXPECT_EQ(GamePersistence::LoadStatisticItem(Statistics_round_average), sum);
+    }
+    Prefs().SetInt("Statistics_games_total", Most);
+    GamePersistence::IncrementAndSaveGameStatistics(Statistics_games_wins);
+    EXPECT_EQ(GamePersistence::LoadStatisticItem(Statistics_games_total), Most);
+}
+
 TEST(Scenes, OnlyTheFirstRoundOfAGameIsAnnounced)
 {
     int announced = 0;
