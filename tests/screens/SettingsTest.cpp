@@ -1,4 +1,5 @@
 #include "Tessel/Modules/Consent/ConsentManager.h"
+#include "Tessel/config/AppDeclination.h"
 #include "Tessel/localization/LocalizationController.h"
 #include "engine/io/PreferenceStore.h"
 #include "game/presentation/Presentation.h"
@@ -156,6 +157,9 @@ TEST(Settings, EverySheetIsTitledByTheWordsOfTheRowThatOpensItInEveryLanguage)
     }
 }
 
+// An address as long as a real one may be.
+constexpr const char* LongAddress = "player.support@example.com";
+
 // Walks every label that wraps, as a new player comes upon it. In Brazil the privacy page has a switch with a line
 // under it.
 struct LabelsOnDevice : testing::TestWithParam<std::string>
@@ -241,13 +245,17 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
             ExpectNoLoneWord(message);
             Platform::SystemUi::Current().Answer("OK");
         }
-        // What the notifications say, in the system's toast of the desktop.
+        // What the notifications say, in the system's toast of the desktop, and a toast that ends on a long word, such
+        // as an address.
         for (const char* key : {"notification_table_waiting", "notification_partner_ready", "notification_new_back"})
         {
             Platform::SystemUi::ShowNotice(Get(key));
             run.RunFor(100ms);
             ExpectNoLoneWord(key);
         }
+        Platform::SystemUi::ShowNotice(ReplaceAll(Get("ts_help_kept"), "{0}", LongAddress));
+        run.RunFor(100ms);
+        ExpectNoLoneWord("in a toast that ends on an address");
         run.RunFor(Platform::SystemUi::NoticeTime);
     }
 
@@ -316,6 +324,8 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
 TEST_P(LabelsOnDevice, NoParagraphEndsOnALoneWordInAnyLanguage)
 {
     ASSERT_TRUE(run.LaunchIntoGame());
+    // The help's notice of a request ends on the address to write to.
+    Tessel::AppDeclinationManager::AppDeclination()->ContactUsEmail = LongAddress;
     // Only turning the switch off asks.
     Tessel::ConsentManager::Instance().Ads().GiveConsent();
     for (const Tessel::Language language : Tessel::LocalizationController::GetSupportedLanguages())
