@@ -35,6 +35,7 @@ TEST(Scoring, AddsUpEachPartOfARound)
     EXPECT_EQ(result.Victor, 0);
     EXPECT_EQ(result.OldGameScores, (ScorePair{100, 200}));
     EXPECT_EQ(result.GameScores, (ScorePair{1330, -80}));
+    EXPECT_EQ(result.Round, 1);
 }
 
 TEST(Scoring, NobodyGoesOutWhenTheStockRunsOut)

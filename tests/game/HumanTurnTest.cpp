@@ -102,6 +102,133 @@ TEST(MeldRules, ASelectionOfALaidRankIsJudgedAsTheMeldItMakes)
     }
 }
 
+// Only the play that takes the pile answers to the pile's rules for a new meld. The turn's later plays are judged as
+// after a draw from the stock, whatever the pile was and however it was taken.
+TEST(MeldRules, ThePlaysAfterTheOneThatTakesThePileAreJudgedAsAfterAStockDraw)
+{
+    struct Case
+    {
+        std::string name;
+        Position position;
+        /// The play that takes the pile, if any, and the meld that it taps.
+        std::string take;
+        std::optional<Rank> takeTapped;
+        std::string play;
+        std::optional<Rank> tapped;
+        std::string refusal;
+        /// The Tens after the play.
+        std::string tens;
+    };
+    const std::string hand = "JS|JD|TS|2C|2S|8H|Joker|KH|5C|5C";
+    const std::string tens = "TH|TS|TD|TC";
+    const std::string canasta = "TH|TS|TD|TC|2S|2C|TS";
+    const auto drawn = [&] { return Facing(hand, {tens, "4H|4S|4D"}); };
+    const auto toDraw = [&](std::string pile, std::vector<std::string> melds = {}) {
+        melds.insert(melds.begin(), {tens, "4H|4S|4D"});
+        return Facing(hand, std::move(melds), std::move(pile), false);
+    };
+
+    const Case cases[] = {
+        {"after a stock draw", drawn(), "", {}, "TS|2C|2S", Rank::Ten, "", canasta},
+        {"after a stock draw, the meld area", drawn(), "", {}, "TS|2C|2S", {}, "", canasta},
+        {"after taking the pile", toDraw("9C|JC"), "top|JS|JD", {}, "TS|2C|2S", Rank::Ten, "", canasta},
+        {"after taking the pile, the meld area", toDraw("9C|JC"), "top|JS|JD", {}, "TS|2C|2S", {}, "", canasta},
+        {"after taking the pile, another meld", toDraw("9C|JC"), "top|JS|JD", {}, "TS|2C|2S", Rank::Four, "", canasta},
+        {"after taking a frozen pile", toDraw("9C|2H|JC"), "top|JS|JD", {}, "TS|2C|2S", Rank::Ten, "", canasta},
+        {"after taking the pile by its top card alone", toDraw("9C|JC", {"JH|JH|JS"}), "top", Rank::Jack, "TS|2C|2S",
+         Rank::Ten, "", canasta},
+        {"after taking a frozen pile, one card",
+         toDraw("9C|2H|JC"),
+         "top|JS|JD",
+         {},
+         "2C",
+         Rank::Ten,
+         "",
+         "TH|TS|TD|TC|2C"},
+
+        // Whatever else a meld needs still holds.
+        {"after taking the pile, wild cards only",
+         toDraw("9C|JC"),
+         "top|JS|JD",
+         {},
+         "Joker|2C|2S",
+         Rank::Ten,
+         "",
+         "TH|TS|TD|TC|2S|2C|Joker"},
+        {"after taking the pile, a new meld",
+         toDraw("9C|JC"),
+         "top|JS|JD",
+         {},
+         "8H|Joker|2C",
+         {},
+         "InvalidMeld_NumberOfWilds3",
+         tens},
+        {"after taking the pile, too many wild cards",
+         toDraw("9C|JC", {"TH|TS|TD|2H|2H"}),
+         "top|JS|JD",
+         {},
+         "TS|Joker|2C",
+         Rank::Ten,
+         "InvalidMeld_NumberOfWilds2",
+         "TH|TS|TD|2H|2H"},
+
+        // The play that takes the pile is judged as ever: its cards make a new meld of the pile's rules.
+        {"taking the pile", toDraw("9C|TH"), "", {}, "top|2C|2S", Rank::Ten, "InvalidMeld_NumberOfWilds3", tens},
+        {"taking a frozen pile",
+         toDraw("9C|2H|TH"),
+         "",
+         {},
+         "top|TS|2C",
+         {},
+         "DiscardFrozen_NewMeldNeedsToBeNatural",
+         tens},
+        {"taking a frozen pile onto a meld",
+         toDraw("9C|2H|TH"),
+         "",
+         {},
+         "top",
+         Rank::Ten,
+         "DiscardFrozen_CannotMeldIntoExisting",
+         tens},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        GameRun run;
+        run.Resume(test.position);
+        if (!test.take.empty())
+        {
+            run.Meld(test.take, test.takeTapped);
+            ASSERT_EQ(run.TakeMessages(), "");
+            ASSERT_EQ(run.State(), TurnState::BeforeDiscard);
+            ASSERT_EQ(run.Pile(), "");
+        }
+        const std::string before = run.SaveText();
+        run.Meld(test.play, test.tapped);
+        EXPECT_EQ(run.TakeMessages(), test.refusal);
+        EXPECT_EQ(run.SaveText() == before, !test.refusal.empty());
+        EXPECT_EQ(GetCardsCode(run.Us().MeldsOnTable[Rank::Ten].Cards), test.tens);
+        EXPECT_EQ(run.Selection(), "");
+    }
+}
+
+// On trial, the side has only what it lays this turn, and the cards that join one of those melds are judged with it.
+TEST(MeldRules, ThePlaysAfterTakingThePileOnTrialJoinTheMeldsOfTheTurn)
+{
+    GameRun run;
+    run.Resume(Facing("TH|TH|TD|2C|2S|KH|4C", {}, "3C|9C|TS", false));
+    run.Meld("top|TH|TH");
+    EXPECT_EQ(run.TakeMessages(), "");
+    EXPECT_EQ(run.Pile(), "3C|9C");
+    EXPECT_EQ(run.Table().GetMeldPoints(TeamId::Us), "30/50");
+
+    run.Meld("TD|2C|2S", Rank::Ten);
+    EXPECT_EQ(run.TakeMessages(), "");
+    EXPECT_EQ(GetCardsCode(run.Us().MeldsOnTable[Rank::Ten].Cards), "TS|TH|TH|2S|2C|TD");
+    EXPECT_EQ(run.Pile(), "");
+    EXPECT_FALSE(run.Us().startingPlayLocked);
+}
+
 TEST(MeldRules, AComputersTrialsAreSilentAndLeaveTheCanastaLock)
 {
     GameRun run;

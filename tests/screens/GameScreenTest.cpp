@@ -7,6 +7,7 @@
 #include "game/presentation/Presentation.h"
 #include "game/round/RoundController.h"
 #include "game/round/RoundScoreController.h"
+#include "game/save/StoredKeys.h"
 #include "screens/boards/ScoreGauge.h"
 #include "screens/choices/PlayerChoicePopup.h"
 #include "screens/choices/SettingsPanel.h"
@@ -235,6 +236,32 @@ TEST(GameScreen, AWholeGameIsPlayedByTapsThroughItsBoardsToANewGame)
     EXPECT_THAT(ads.moments,
                 ElementsAre(Moment::EndRoundAfterResults, Moment::EndGameBeforeResults, Moment::EndGameAfterResults));
     EXPECT_EQ(TextOf(run, "hudPointsUs") + TextOf(run, "hudPointsThem"), "00");
+}
+
+// The number is the game's, from its stored rounds: a restart in the second round does not make it the first.
+TEST(GameScreen, TheRoundsBoardNumbersARoundOfAResumedGameAsTheGamesBoardDoes)
+{
+    for (const auto& [name, profile] : {std::pair{"phone", Testing::Phone}, {"tablet", Testing::Tablet}})
+    {
+        SCOPED_TRACE(name);
+        PlayerRun run(profile);
+        PlayerRun::Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
+        lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
+        ASSERT_TRUE(run.Resume(lastCard, [] {
+            GamePersistence::SaveUncountedRound({4600, 385});
+            GamePersistence::CountRound({4600, 385}, {4600, 385});
+        }));
+        run.Select(Rank::King);
+        run.TapDiscardPile();
+        ASSERT_TRUE(run.RunUntilShows("roundBoard"));
+        EXPECT_TRUE(run.Screen.ShowsText("Round 2"));
+        EXPECT_FALSE(run.Screen.ShowsText("Round 1"));
+
+        run.Press("roundBoardNext");
+        ASSERT_TRUE(run.RunUntilShows("gameBoard"));
+        EXPECT_TRUE(run.Screen.Shows("pastRound2"));
+        EXPECT_FALSE(run.Screen.Shows("pastRound3"));
+    }
 }
 
 TEST(GameScreen, TheGameBoardNamesTheOutcomeAndOnlyAWinSoundsLikeOne)

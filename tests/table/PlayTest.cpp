@@ -233,6 +233,47 @@ TEST_F(Play, ADragInTheWindowSelectsAColumnUpToTheFinger)
     EXPECT_FALSE(CardsController::Live().IsDragging());
 }
 
+// A column that was fanned out for a selection folds back into the layout of the hand, in which each column's top
+// card stands level with the others, whatever came of the selection.
+TEST_F(Play, CardsThatAreNoLongerSelectedGoBackToTheirColumnsPlaces)
+{
+    using enum PlayerHandLayout;
+    const auto places = [] {
+        std::vector<std::pair<std::string, Vec2>> cards;
+        for (const Rank rank : AllRanks)
+            for (const CardView* card : Column(rank))
+                cards.emplace_back(card->GetShortName(), PoseOf(card).position);
+        return cards;
+    };
+    for (const PlayerHandLayout layout : {SameHeight, DifferentHeight, CardHeight})
+        for (const auto& [rank, target] : {std::pair{Rank::Four, "the bare meld area"},
+                                           {Rank::Four, "the rivals' melds"},
+                                           {Rank::Nine, "the rivals' melds"},
+                                           {Rank::Seven, "the rivals' melds"}})
+        {
+            SCOPED_TRACE(fmt::format("{} in {} on {}", EnumName(rank), EnumName(layout), target));
+            Resume("4H|4C|7S|7H|7D|7C|9S|9H|9D|9C|9S|KD", {.hasDrawn = true},
+                   [layout] { Configs::Preferences().playerHandLayout = layout; });
+            const auto before = places();
+
+            Select(rank);
+            EXPECT_THAT(CardsController::Live().GetCurrentCardSelection(), SizeIs(Column(rank).size()));
+            // A refusal clears the selection, and a tap beside the hand only folds its columns back.
+            const bool refused = std::string_view(target) == "the bare meld area";
+            TouchAndWait(refused ? BareMeldArea() : Board().GetPlan().meldsThem.Centre());
+            EXPECT_THAT(CardsController::Live().GetCurrentCardSelection(), SizeIs(refused ? 0 : Column(rank).size()));
+
+            const auto after = places();
+            ASSERT_EQ(after.size(), before.size());
+            for (std::size_t i = 0; i < after.size(); ++i)
+            {
+                EXPECT_EQ(after[i].first, before[i].first);
+                EXPECT_NEAR(after[i].second.x, before[i].second.x, 1e-4f) << after[i].first;
+                EXPECT_NEAR(after[i].second.y, before[i].second.y, 1e-4f) << after[i].first << " of " << i;
+            }
+        }
+}
+
 TEST_F(Play, TakingThePileLeavesNoCardOnIt)
 {
     Resume("KS|KH|9C|8C", {.melds{{{{"AH|AS|AD"}, {}}}}, .discards = "2S|3H|KD"});

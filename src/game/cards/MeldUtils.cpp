@@ -6,6 +6,7 @@
 #include "game/players/PlayerController.h"
 #include "game/presentation/Presentation.h"
 #include "game/round/CardsController.h"
+#include "game/round/DiscardPileController.h"
 #include "game/round/RoundController.h"
 
 namespace Canasta::MeldUtils
@@ -44,11 +45,19 @@ bool RefuseFrozenPile(const PlayerController& player, MessageOK onceOpened)
     return Refuse(player.team->startingPlayLocked ? MessageOK::DiscardFrozen_StartingPlayLocked : onceOpened);
 }
 
+// The pile is given for every play of a turn whose draw was the pile. Only the play that holds its top card takes it.
+bool TakesPile(CardSpan cards, const DiscardPileController* discardPile)
+{
+    const CardView* top = discardPile ? discardPile->GetTopDiscardCard() : nullptr;
+    return top && Contains(cards, top);
+}
+
 // While the pile is frozen for the side, a meld that takes from it needs three naturals of its own.
 bool MayTakeFrozenPile(CardSpan cards, const DiscardPileController* discardPile)
 {
     const PlayerController& player = RoundController::CurrentPlayer();
-    if (discardPile && player.IsDiscardPileFrozenForUs() && GetNaturalCardsCount(cards) < MinimumCards)
+    if (TakesPile(cards, discardPile) && player.IsDiscardPileFrozenForUs() &&
+        GetNaturalCardsCount(cards) < MinimumCards)
         return RefuseFrozenPile(player, MessageOK::DiscardFrozen_NewMeldNeedsToBeNatural);
     return true;
 }
@@ -208,8 +217,9 @@ bool TryToCreateNewMeldOnTable(CardSpan cards, const DiscardPileController* disc
     const Meld* joined = target.HasCards() ? &target : nullptr;
 
     // Cards of a rank that the side has laid make its meld bigger, and are judged as the meld that they make. Taking
-    // the pile keeps its own rules, which ask the same of the cards whether the side has the meld or not.
-    const bool shaped = joined && !discardPile
+    // the pile keeps its own rules, which ask the same of the cards whether the side has the meld or not. The turn's
+    // later plays are judged as after a draw from the stock.
+    const bool shaped = joined && !TakesPile(cards, discardPile)
                             ? CheckWildCards(MakeupOf(target.Cards, cards))
                             : CheckNewMeld(cards, discardPile, false) && CheckWildCards(MakeupOf(target.Cards, cards));
     if (!shaped || !player.CheckFinalPlay(cards, {.meld = joined, .collectFromDiscard = discardPile}))
@@ -221,7 +231,7 @@ bool TryToCreateNewMeldOnTable(CardSpan cards, const DiscardPileController* disc
 bool TryMeldCards(CardSpan currentSelection, const Meld* tapped, const DiscardPileController* discardPile)
 {
     PlayerController& player = RoundController::CurrentPlayer();
-    if (discardPile && player.IsDiscardPileFrozenForUs())
+    if (TakesPile(currentSelection, discardPile) && player.IsDiscardPileFrozenForUs())
         return RefuseFrozenPile(player, MessageOK::DiscardFrozen_CannotMeldIntoExisting);
 
     Rank rank = GetNaturalCardsRank(currentSelection);

@@ -2,8 +2,11 @@
 // wild cards than naturals. Seven cards make a canasta. The top card of a frozen pile can only be taken into a new meld
 // of three naturals.
 //
-// The checks judge a play of the player whose turn it is, and end in that player's going-out rule. They take the
-// discard pile only when the play uses it. A refusal changes nothing, and tells the human why.
+// The checks judge a play of the player whose turn it is, and end in that player's going-out rule. They are given the
+// discard pile for every play of a turn whose draw was the pile, for the going-out rule, which counts the cards that
+// are still to come from it. Only the play that holds the pile's top card takes the pile, and answers to its rules for
+// a new meld; the turn's later plays are judged as after a draw from the stock. A refusal changes nothing, and tells
+// the human why.
 #pragma once
 
 #include "game/cards/CardUtils.h"

@@ -1,5 +1,6 @@
 // The running text in which the computer players explain their decisions, by round and by trick. A trick is one turn of
-// every player. It lasts for the run, in every build, since the round's board shows its count of rounds.
+// every player. It lasts for the run, in every build. Its count of rounds starts again with each run, so the round's
+// board takes its number from the game's stored rounds instead.
 #pragma once
 
 #include "engine/core/Event.h"

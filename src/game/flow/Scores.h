@@ -42,6 +42,9 @@ inline constexpr int NoVictor = -1;
 
 struct RoundResult
 {
+    /// The round's number in the game, from 1: the count of the game's stored rounds, this one included, which the
+    /// game's board lists too. A resumed game goes on counting.
+    int Round = 0;
     int Victor = NoVictor;
     bool OutOfCards = false;
     PerTeam<TeamScore> RoundScores{};

@@ -29,7 +29,7 @@ struct PlayContext
 {
     /// The meld that the cards join, on the table or in the hand; null for a new one.
     const Meld* meld = nullptr;
-    /// Set when the play takes the pile.
+    /// Set for every play of a turn whose draw was the pile, which may still have cards to give.
     const DiscardPileController* collectFromDiscard = nullptr;
     bool discarding = false;
     /// The caller knows that the play completes a canasta.

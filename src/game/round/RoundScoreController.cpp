@@ -89,6 +89,7 @@ void RoundScoreController::FinishRoundAndDisplayScore(TeamId goingOutTeam, bool 
     result.GameScores = GameScoreController::IncrementAndGetUpdatedGameScores(totals);
     result.Status = GameScoreController::GetGameStatus();
     GamePersistence::SavePastRoundScore(totals, result.GameScores);
+    result.Round = static_cast<int>(GamePersistence::LoadPastRoundScores().size());
     if (result.Status != GameStatus::ongoing)
         GameScoreController::Live().ConcludeGame();
     GameEvents::Current().OnRoundScored.RaiseGuarded(result);

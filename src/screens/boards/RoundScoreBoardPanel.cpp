@@ -1,7 +1,6 @@
 #include "screens/boards/RoundScoreBoardPanel.h"
 
 #include "engine/qt/Convert.h"
-#include "game/debug/LogAI.h"
 #include "game/flow/GameScoreController.h"
 #include "game/presentation/Presentation.h"
 #include "screens/panels/RectangleAd.h"
@@ -50,7 +49,7 @@ void RoundScoreBoardPanel::FillLines()
               line("CardsOnHand", &TeamScore::CardsOnHand, "-"),
               line("RedThrees", &TeamScore::RedThrees)};
     _roundTotal = line("RoundTotal", &TeamScore::Total);
-    _roundNumber = LogAI::GetRounds();
+    _roundNumber = _lastResult.Round;
     Q_EMIT RoundChanged();
 }
 

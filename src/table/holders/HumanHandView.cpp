@@ -209,11 +209,13 @@ void HumanHandView::DisableCardsExpansion()
     _isExpanded = false;
 }
 
+// Each card goes back to its place in the column, which in most layouts is not a step of OffsetY above the one before:
+// a column of two in the SameHeight layout would stand a step lower than the others, and a long one higher.
 void HumanHandView::FoldBack(std::optional<Rank> rank)
 {
     const CardList cards = rank ? GetCardsOfRank(*rank) : CardList();
     for (std::size_t i = 1; i < cards.size(); ++i)
-        SlideTo(cards[i], PositionOf(cards.front()).y + OffsetY * static_cast<float>(i), false);
+        SlideTo(cards[i], PositionOf(cards.front()).y + GetVerticalPosition(i, cards.size()), false);
 }
 
 } // namespace Canasta
