@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 namespace
 {
 
@@ -300,6 +302,21 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
     EXPECT_THROW(read(), TransientFileError);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limits), 0);
     EXPECT_EQ(read(), "abc");
+
+    // Too little memory to hold what is read says nothing of the file either. The address space left is too small for
+    // a file that reaches the bound.
+    rlimit addressSpace = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &addressSpace), 0);
+    std::size_t pages = 0;
+    ASSERT_TRUE(std::ifstream("/proc/self/statm") >> pages);
+    rlimit tight = addressSpace;
+    tight.rlim_cur =
+        static_cast<rlim_t>(pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + StoredFileLimit / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+    const auto readToTheBound = [&] { return disk.Read("/proc/self/pagemap"); };
+    EXPECT_THROW(readToTheBound(), TransientFileError);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &addressSpace), 0);
+    EXPECT_THROW(readToTheBound(), TooLongFileError);
 #endif
 }
 
