@@ -106,7 +106,7 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
     // One disk for the run, which keeps a journal that is a FIFO open from its check on.
     const auto files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder));
-    files->OnFolderMadeAgain = [&lock = *lock] { lock.HoldAgain(); };
+    files->KeepFolderHeldBy(*lock);
     if (options.journal)
         Platform::CheckJournal(*files, *options.journal, options.dataFolder);
     Platform::DisplayConnection display = Platform::CheckDisplay();
