@@ -4,6 +4,7 @@
 #include "app/BuildFacts.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Logger.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/DeviceWindow.h"
 #include "engine/qt/QtHttpClient.h"
@@ -143,6 +144,10 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     }
     if (const std::optional<std::string> reason = runtime.ReasonAbandoned())
         throw Platform::StartError(*reason);
+    // Whatever the quit could not write is lost, which a supervisor must be able to tell from a clean quit.
+    runtime.Quit();
+    if (const std::optional<std::string> unwritten = Unwritten().Summary())
+        throw Platform::StartError(*unwritten);
     return status;
 }
 
