@@ -4,6 +4,7 @@
 #include "app/BuildFacts.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Logger.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/DeviceWindow.h"
 #include "engine/qt/QtHttpClient.h"
@@ -106,7 +107,7 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
     // One disk for the run, which keeps a journal that is a FIFO open from its check on.
     const auto files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder));
-    files->OnFolderMadeAgain = [&lock = *lock] { lock.HoldAgain(); };
+    files->KeepFolderHeldBy(*lock);
     if (options.journal)
         Platform::CheckJournal(*files, *options.journal, options.dataFolder);
     Platform::DisplayConnection display = Platform::CheckDisplay();
@@ -143,6 +144,10 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     }
     if (const std::optional<std::string> reason = runtime.ReasonAbandoned())
         throw Platform::StartError(*reason);
+    // Whatever the quit could not write is lost, which a supervisor must be able to tell from a clean quit.
+    runtime.Quit();
+    if (const std::optional<std::string> unwritten = Unwritten().Summary())
+        throw Platform::StartError(*unwritten);
     return status;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -290,21 +291,78 @@ TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
 }
 
 // The player or a cleaning tool may remove the data folder while the game runs. What the game holds is all that is left
-// of it then, and is written again, at the latest on quit, in a folder that the game holds again.
-TEST(CommandLine, ADataFolderRemovedUnderALiveCopyIsMadeAgain)
+// of it then, and is written again, at the latest on quit, in a folder that the game holds again; a file in its place
+// is kept aside whole. Whatever else has taken the name by then is not the game's, another copy's folder, one that
+// someone made or a link: nothing is written into it, and the quit says, in one line, what could not be kept there.
+TEST(CommandLine, ADataFolderRemovedUnderALiveCopyIsMadeAgainAndNoOtherIsWrittenInto)
 {
-    const QTemporaryDir scratch;
-    const QString data = scratch.filePath("data"), journal = scratch.filePath("journal");
-    QProcess app;
-    app.start(Game(), {"--data-dir", data, "--journal", journal});
-    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
-    ASSERT_FALSE(app.waitForFinished(2000));
-    ASSERT_TRUE(QDir(data).removeRecursively());
-    app.terminate();
-    ASSERT_TRUE(app.waitForFinished());
-    EXPECT_EQ(app.exitCode(), 0);
-    for (const char* name : {"preferences.json", "lock"})
-        EXPECT_TRUE(QFileInfo(data + "/" + name).isFile()) << name;
+    struct Replacement
+    {
+        const char* name;
+        std::function<void(const QString& data, const QString& other)> takeName;
+        bool madeAgain;
+    };
+    std::optional<QProcess> otherCopy;
+    const Replacement replacements[] = {
+        {"nothing", [](const QString&, const QString&) {}, true},
+        {"a file", [](const QString& data, const QString&) { WriteFile(data, "kept"); }, true},
+        {"a folder that someone made", [](const QString& data, const QString&) { QDir().mkpath(data); }, false},
+        {"a link", [](const QString& data, const QString& other) { QFile::link(other, data); }, false},
+        {"another copy",
+         [&](const QString& data, const QString& other) {
+             otherCopy.emplace().start(Game(), {"--data-dir", data, "--journal", other + ".journal"});
+             EXPECT_TRUE(HasStarted(*otherCopy, other + ".journal")) << otherCopy->readAllStandardError().toStdString();
+         },
+         false},
+    };
+    for (const auto& [name, takeName, madeAgain] : replacements)
+    {
+        SCOPED_TRACE(name);
+        const QTemporaryDir scratch;
+        const QString data = scratch.filePath("data"), other = scratch.filePath("other");
+        const QString journal = scratch.filePath("journal");
+        ASSERT_TRUE(QDir().mkpath(data) && QDir().mkpath(other));
+        WriteFile(data + "/preferences.json", R"({"ThisCopysOwn": 1})");
+        QProcess app;
+        app.start(Game(), {"--data-dir", data, "--journal", journal});
+        ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+        ASSERT_FALSE(app.waitForFinished(2000));
+        ASSERT_TRUE(QDir(data).removeRecursively());
+        takeName(data, other);
+        app.terminate();
+        ASSERT_TRUE(app.waitForFinished());
+        const QStringList said =
+            QString(app.readAllStandardError()).split('\n').filter(QRegularExpression("^canasta:"));
+
+        QFile preferences(data + "/preferences.json");
+        const bool written = preferences.open(QIODevice::ReadOnly) && preferences.readAll().contains("ThisCopysOwn");
+        EXPECT_EQ(written, madeAgain);
+        if (madeAgain)
+        {
+            EXPECT_EQ(app.exitCode(), 0);
+            EXPECT_THAT(said, testing::IsEmpty());
+            EXPECT_TRUE(QFileInfo(data + "/lock").isFile());
+        }
+        else
+        {
+            EXPECT_EQ(app.exitCode(), 2);
+            EXPECT_EQ(said.size(), 1) << said.join('\n').toStdString();
+            EXPECT_THAT(said.join('\n').toStdString(),
+                        testing::AllOf(testing::HasSubstr("could not keep"),
+                                       testing::HasSubstr((data + "/preferences.json").toStdString()),
+                                       testing::HasSubstr("Another folder has taken the name of the data folder")));
+            EXPECT_THAT(QDir(other).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
+        }
+        QFile aside(scratch.filePath("data.aside-1"));
+        EXPECT_EQ(aside.open(QIODevice::ReadOnly) && aside.readAll() == "kept", name == std::string_view("a file"));
+        if (otherCopy)
+        {
+            otherCopy->terminate();
+            ASSERT_TRUE(otherCopy->waitForFinished());
+            EXPECT_EQ(otherCopy->exitCode(), 0);
+            otherCopy.reset();
+        }
+    }
 }
 
 // Limits that a shell may have set: the game raises what it may, a file that would grow past the size allowed is
@@ -345,6 +403,30 @@ TEST(CommandLine, TheLimitsOfTheProcessNeitherEndTheGameNorKeepItFromQuitting)
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << name;
         EXPECT_EQ(app.exitCode(), 0) << name;
     }
+}
+
+// What a quit could not write is lost, here since no file may grow as large as the preferences: a supervisor must be
+// able to tell that from a clean quit.
+TEST(CommandLine, AQuitThatLeavesAFileUnwrittenNamesItAndEndsWithStatusTwo)
+{
+    const QTemporaryDir scratch;
+    const QString data = scratch.filePath("data"), journal = scratch.filePath("journal");
+    const QByteArray stored = R"({"name": ")" + QByteArray(2000, 'x') + "\"}";
+    ASSERT_TRUE(QDir().mkpath(data));
+    WriteFile(data + "/preferences.json", stored);
+    QProcess app;
+    WithLimits(app, {{RLIMIT_FSIZE, 1024, 1024}});
+    app.start(Game(), {"--data-dir", data, "--journal", journal});
+    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+    ASSERT_FALSE(app.waitForFinished(2000));
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished());
+    EXPECT_EQ(app.exitCode(), 2);
+    const QStringList said = QString(app.readAllStandardError()).split('\n').filter(QRegularExpression("^canasta:"));
+    EXPECT_EQ(said.join('\n').toStdString(),
+              "canasta: could not keep " + data.toStdString() + "/preferences.json: File too large");
+    QFile preferences(data + "/preferences.json");
+    EXPECT_TRUE(preferences.open(QIODevice::ReadOnly) && preferences.readAll() == stored);
 }
 
 // As under nohup.

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 namespace
 {
 
@@ -300,24 +302,57 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
     EXPECT_THROW(read(), TransientFileError);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limits), 0);
     EXPECT_EQ(read(), "abc");
+
+    // Too little memory to hold what is read says nothing of the file either. The address space left is too small for
+    // a file that reaches the bound.
+    rlimit addressSpace = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &addressSpace), 0);
+    std::size_t pages = 0;
+    ASSERT_TRUE(std::ifstream("/proc/self/statm") >> pages);
+    rlimit tight = addressSpace;
+    tight.rlim_cur =
+        static_cast<rlim_t>(pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + StoredFileLimit / 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+    const auto readToTheBound = [&] { return disk.Read("/proc/self/pagemap"); };
+    EXPECT_THROW(readToTheBound(), TransientFileError);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &addressSpace), 0);
+    EXPECT_THROW(readToTheBound(), TooLongFileError);
 #endif
 }
 
-// Whoever removed the folder, what the app writes next is kept, and those who hold the folder hear of it.
+// Whoever removed the folder, what the app writes next is kept, and the folder is held again before anything goes into
+// it. Where another copy has been quicker, nothing does.
 TEST(DiskFileSystem, MakesItsFolderAgainWhenItHasGone)
 {
+    struct CountingHold final : IFolderHold
+    {
+        bool HoldsWhatHasTheName() override { return true; }
+        bool HoldAgain() override
+        {
+            ++madeAgain;
+            return holds;
+        }
+        int madeAgain = 0;
+        bool holds = true;
+    };
     const QTemporaryDir scratch;
     const Path folder = Path(scratch.path().toStdString()) / "data";
     DiskFileSystem disk(folder);
-    int madeAgain = 0;
-    disk.OnFolderMadeAgain = [&] { ++madeAgain; };
+    CountingHold hold;
+    disk.KeepFolderHeldBy(hold);
     disk.Replace(folder / "preferences.json", "{}");
     std::filesystem::remove_all(folder);
     disk.Replace(folder / "preferences.json", "{}");
     disk.Write(folder / "device" / "state.json", "{}");
     EXPECT_EQ(disk.Read(folder / "preferences.json"), "{}");
     EXPECT_EQ(disk.Read(folder / "device" / "state.json"), "{}");
-    EXPECT_EQ(madeAgain, 2);
+    EXPECT_EQ(hold.madeAgain, 2);
+
+    std::filesystem::remove_all(folder);
+    hold.holds = false;
+    EXPECT_THROW(disk.Write(folder / "preferences.json", "{}"), FileError);
+    EXPECT_EQ(hold.madeAgain, 3);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 // A journal may be a FIFO. Nothing waits for it: what cannot go at once is refused, and a reader gets the rest.

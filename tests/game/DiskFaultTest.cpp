@@ -1,5 +1,6 @@
 // The power is cut and the disk fills up at every step of saving.
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "game/flow/Configs.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameScoreController.h"
@@ -301,6 +302,27 @@ TEST(DiskFaults, AFullDiskIsToldOnceAndTheNextSaveThatGetsThroughHoldsTheWholePo
         EXPECT_EQ(run.TakeMessages(), "");
     }
     run.ExpectPositionAfterRestart(false);
+}
+
+// What a quit could not write is lost, so the host must hear which files those were; once the disk has taken them, it
+// hears of none.
+TEST(DiskFaults, AQuitNamesWhatItCouldNotKeep)
+{
+    for (const bool roomAgain : {false, true})
+    {
+        SCOPED_TRACE(roomAgain ? "room again" : "a full disk");
+        NumberedRounds run;
+        run.Start();
+        run.Disk->FailAt(run.Disk->CountOperations(), Forever);
+        run.DrawAndDiscard();
+        if (roomAgain)
+            run.Disk->FailAt(0, 0);
+        Engine::Runtime::Current().Quit();
+        EXPECT_EQ(Engine::Unwritten().Summary(),
+                  roomAgain ? std::nullopt
+                            : std::optional<std::string>(
+                                  "could not keep /data/preferences.json, /data/save.json: No space left on device"));
+    }
 }
 
 // The player is told that the game will be saved as soon as it can be, and may well stop the app without another

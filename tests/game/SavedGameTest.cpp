@@ -322,6 +322,19 @@ TEST_F(Seed42, IsWrittenAgainWhenItHasGone)
     }
 }
 
+// With the data folder gone, the save that this run made last comes back, not the one that it read at the start.
+TEST(SavedGame, IsWrittenAgainAsItWasLastWrittenWhenItsFolderHasGone)
+{
+    SaveFilesOnDisk run;
+    ASSERT_TRUE(SaveFiles::Write(Old));
+    run.Launch();
+    ASSERT_EQ(SaveFiles::Read(), Old);
+    ASSERT_TRUE(SaveFiles::Write(Newer));
+    std::filesystem::remove_all(*run.DiskFolder);
+    EXPECT_TRUE(SaveFiles::WriteAgainIfGone());
+    EXPECT_EQ(run.Stored("save.json"), Newer);
+}
+
 // Whatever has the name of the backup or of a draft, the game is saved, and what may hold something is kept whole.
 TEST(SavedGame, IsWrittenWhateverHasTheNameOfTheBackupOrOfADraft)
 {

@@ -214,25 +214,92 @@ TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotB
 }
 
 // A folder removed under a live copy is made again by its next write, and held again, so that no other copy can start
-// on it while this one plays.
-TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgain)
+// on it while this one plays. A file in its place is kept whole, as in place of any folder. Whatever else has taken its
+// name by then is not this copy's, and nothing of this copy's is written into it, nor taken for there: another copy's
+// folder, one that another copy made first, one that someone else made, or a link to another.
+TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoNoOther)
 {
-    const QTemporaryDir scratch;
-    const Engine::Path folder = Engine::Path(scratch.path().toStdString()) / "data";
-    const auto lock = DataFolderLock::Claim(folder);
-    Engine::DiskFileSystem disk(folder);
-    disk.OnFolderMadeAgain = [&] { lock->HoldAgain(); };
-    std::filesystem::remove_all(folder);
-    disk.Replace(folder / "preferences.json", "{}");
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
-    try
+    using Engine::Path;
+    // The lock of this copy, which lets the case act at the moment when the folder has just been made again.
+    struct Hold final : Engine::IFolderHold
     {
-        DataFolderLock::Claim(folder);
-        ADD_FAILURE() << "Another copy could start";
-    }
-    catch (const StartError& error)
+        bool HoldsWhatHasTheName() override { return lock->HoldsWhatHasTheName(); }
+        bool HoldAgain() override
+        {
+            Engine::InvokeIfSet(beforeHoldingAgain);
+            return lock->HoldAgain();
+        }
+        std::unique_ptr<DataFolderLock> lock;
+        std::function<void()> beforeHoldingAgain;
+    };
+    struct Case
     {
-        EXPECT_THAT(error.what(), testing::HasSubstr("another copy is already running"));
+        const char* name;
+        std::function<void(const Path& folder, const Path& other)> takeName;
+        bool ours;
+        bool otherCopyFirst = false;
+    };
+    // Where another copy has been quicker, this one logs why it does not hold the folder.
+    const Testing::LaunchedRun run;
+    std::unique_ptr<DataFolderLock> otherCopy;
+    const auto startOtherCopy = [&](const Path& folder) {
+        otherCopy = DataFolderLock::Claim(folder);
+        Engine::DiskFileSystem().Write(folder / "preferences.json", "theirs");
+    };
+    const Case cases[] = {
+        {"nothing", [](const Path&, const Path&) {}, true},
+        {"a file", [](const Path& folder, const Path&) { Engine::DiskFileSystem().Write(folder, "kept"); }, true},
+        {"another copy's folder", [&](const Path& folder, const Path&) { startOtherCopy(folder); }, false},
+        {"another copy, quicker", [](const Path&, const Path&) {}, false, true},
+        {"a folder that someone made",
+         [](const Path& folder, const Path&) { std::filesystem::create_directory(folder); }, false},
+        {"a link",
+         [](const Path& folder, const Path& other) { std::filesystem::create_directory_symlink(other, folder); },
+         false},
+    };
+    for (const auto& [name, takeName, ours, otherCopyFirst] : cases)
+    {
+        SCOPED_TRACE(name);
+        const QTemporaryDir scratch;
+        const Path folder = Path(scratch.path().toStdString()) / "data", other = folder.parent_path() / "other";
+        std::filesystem::create_directory(other);
+        Hold hold;
+        hold.lock = DataFolderLock::Claim(folder);
+        if (otherCopyFirst)
+            hold.beforeHoldingAgain = [&] { startOtherCopy(folder); };
+        Engine::DiskFileSystem disk(folder);
+        disk.KeepFolderHeldBy(hold);
+        disk.Replace(folder / "preferences.json", "old");
+        std::filesystem::remove_all(folder);
+        takeName(folder, other);
+
+        const Path written = folder / "preferences.json";
+        if (ours)
+        {
+            disk.Replace(written, "ours");
+            EXPECT_EQ(disk.Read(written), "ours");
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+            EXPECT_THROW(DataFolderLock::Claim(folder), StartError) << "Another copy could start";
+            if (name == std::string_view("a file"))
+                EXPECT_EQ(disk.Read(folder.parent_path() / "data.aside-1"), "kept");
+            continue;
+        }
+        const auto everything = [&] {
+            std::vector<std::pair<Path, std::string>> files;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.parent_path()))
+                files.emplace_back(entry.path(), entry.is_regular_file() ? disk.Read(entry.path()) : "");
+            return files;
+        };
+        EXPECT_THROW(disk.Replace(written, "ours"), Engine::FileError);
+        const auto found = everything();
+        EXPECT_THROW(disk.Replace(written, "ours"), Engine::FileError);
+        EXPECT_THROW(disk.Remove(written), Engine::FileError);
+        EXPECT_EQ(everything(), found);
+        EXPECT_FALSE(disk.Exists(written));
+        EXPECT_FALSE(disk.IsTaken(folder / "lock"));
+        for (const auto& [file, content] : found)
+            EXPECT_NE(content, "ours") << file;
+        otherCopy.reset();
     }
 }
 

@@ -193,16 +193,18 @@ DiskFileSystem::~DiskFileSystem()
         ::close(descriptor);
 }
 
+// What is in a folder that is not held is none of this app's: the app's own files have gone with its folder, and are
+// written again, or refused, as when the folder has gone.
 bool DiskFileSystem::Exists(const Path& file) const
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(file, error);
+    return std::filesystem::is_regular_file(file, error) && !IsInFolderNotHeld(file);
 }
 
 bool DiskFileSystem::IsTaken(const Path& name) const
 {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(name, error));
+    return std::filesystem::exists(std::filesystem::symlink_status(name, error)) && !IsInFolderNotHeld(name);
 }
 
 Bytes DiskFileSystem::Read(const Path& file) const
@@ -301,6 +303,8 @@ void DiskFileSystem::Sync(const Path& file)
 
 void DiskFileSystem::Rename(const Path& from, const Path& to)
 {
+    CheckHeld(from);
+    CheckHeld(to);
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(to, error)))
         ClearWayFor(to);
@@ -319,6 +323,7 @@ void DiskFileSystem::Rename(const Path& from, const Path& to)
 
 void DiskFileSystem::Remove(const Path& file)
 {
+    CheckHeld(file);
     std::error_code error;
     std::filesystem::remove(file, error);
     Check(error, file);
@@ -352,23 +357,60 @@ void DiskFileSystem::ClearWayFor(const Path& file)
         Remove(file);
 }
 
-// The player or a cleaning tool may remove the kept folder while the app runs, and what the app still holds is then
-// all that is left of it.
 void DiskFileSystem::MakeOwnFoldersOf(const Path& file)
 {
-    const Path relative = file.parent_path().lexically_normal().lexically_relative(_keptFolder);
-    if (_keptFolder.empty() || relative.empty() || *relative.begin() == "..")
+    if (!IsInKeptFolder(file))
         return CreateFoldersFollowingLinksOf(file);
-    if (std::error_code error; !std::filesystem::exists(std::filesystem::symlink_status(_keptFolder, error)))
-    {
-        std::filesystem::create_directories(_keptFolder, error);
-        Check(error, _keptFolder);
-        InvokeIfSet(OnFolderMadeAgain);
-    }
+    MakeKeptFolderAgainIfGone(file);
     Path folder = _keptFolder;
-    for (const Path& part : relative)
+    for (const Path& part : file.parent_path().lexically_normal().lexically_relative(_keptFolder))
         if (part != ".")
             MakeOwnFolder(folder /= part);
+}
+
+// The player or a cleaning tool may remove the kept folder while the app runs, and what the app still holds is then
+// all that is left of it. Only a folder that this disk has made itself is taken again: one that has been made or
+// linked in its place by then may be another copy's, or hold what is not the app's. A file in its place is kept
+// whole, as one in place of any folder is.
+void DiskFileSystem::MakeKeptFolderAgainIfGone(const Path& file)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(_keptFolder, error);
+    if (fs::is_directory(status) || fs::is_symlink(status))
+        return CheckHeld(file);
+    if (fs::exists(status))
+        SetAside(_keptFolder);
+    if (_keptFolder.has_parent_path())
+        fs::create_directories(_keptFolder.parent_path(), error);
+    Check(error, _keptFolder);
+    const bool made = fs::create_directory(_keptFolder, error);
+    Check(error, _keptFolder);
+    if (!made)
+        return CheckHeld(file);
+    if (_hold && !_hold->HoldAgain())
+        throw FileError("The data folder has been made again, but cannot be held", file);
+}
+
+bool DiskFileSystem::IsInKeptFolder(const Path& file) const
+{
+    const Path relative = file.parent_path().lexically_normal().lexically_relative(_keptFolder);
+    return !_keptFolder.empty() && !relative.empty() && *relative.begin() != "..";
+}
+
+// A kept folder that has gone is no other's, and is made again by the next write.
+bool DiskFileSystem::IsInFolderNotHeld(const Path& file) const
+{
+    std::error_code error;
+    return _hold && IsInKeptFolder(file) &&
+           std::filesystem::exists(std::filesystem::symlink_status(_keptFolder, error)) &&
+           !_hold->HoldsWhatHasTheName();
+}
+
+void DiskFileSystem::CheckHeld(const Path& file) const
+{
+    if (IsInFolderNotHeld(file))
+        throw FileError("Another folder has taken the name of the data folder", file);
 }
 
 // The reader of a FIFO sees its end as soon as no writer holds it open, so a FIFO that has been appended to is held

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -114,6 +113,22 @@ private:
     std::atomic<bool> _toldOfUnsyncedFolder = false;
 };
 
+/// Keeps other copies of the app out of a folder, so that no two write into the same one. Any thread.
+class IFolderHold
+{
+public:
+    IFolderHold() = default;
+    IFolderHold(const IFolderHold&) = delete;
+    IFolderHold& operator=(const IFolderHold&) = delete;
+    virtual ~IFolderHold() = default;
+
+    /// Whether what has the folder's name now is the folder held, and not another made or linked in its place.
+    virtual bool HoldsWhatHasTheName() = 0;
+    /// Once the folder has gone and this copy has made it again: holds the new one in its place, and tells whether it
+    /// could, as another copy may have been quicker.
+    virtual bool HoldAgain() = 0;
+};
+
 class DiskFileSystem final : public IFileSystem
 {
 public:
@@ -140,8 +155,9 @@ public:
     /// holds anything is set aside whole.
     void ClearWayFor(const Path& file);
 
-    /// After a write has made the kept folder again, since it had gone: whatever was in it has gone too. Any thread.
-    std::function<void()> OnFolderMadeAgain;
+    /// From now on nothing is written into a folder that has the kept folder's name unless the hold holds it, and one
+    /// that this disk makes again, since it had gone, is held again before anything goes into it.
+    void KeepFolderHeldBy(IFolderHold& hold) { _hold = &hold; }
 
 private:
     /// Makes the folder, and those above it, when missing. A link in its place is replaced by a folder and never
@@ -150,6 +166,13 @@ private:
     /// Below the kept folder, each folder on the way to the file is made a folder of its own. Elsewhere the folders
     /// are made as for anyone, through whatever links lead to them.
     void MakeOwnFoldersOf(const Path& file);
+    /// Makes the kept folder again when it has gone, and refuses to write into one that is not held.
+    void MakeKeptFolderAgainIfGone(const Path& file);
+    bool IsInKeptFolder(const Path& file) const;
+    /// Whether something that is not the held folder has the kept folder's name, and the file would be in it.
+    bool IsInFolderNotHeld(const Path& file) const;
+    /// Throws FileError when the file would be in a folder that is not held.
+    void CheckHeld(const Path& file) const;
     /// Tells whether the FIFO of this name was held open and has taken the content.
     bool TryToAppendToHeldFifo(const Path& file, std::string_view content);
     // These three are called with the lock held.
@@ -158,6 +181,7 @@ private:
     void Forget(const Path& file);
 
     Path _keptFolder;
+    IFolderHold* _hold = nullptr;
     std::mutex _mutex;
     /// The descriptors of files written and not yet synced, which Sync then syncs: the newest few, in the order in
     /// which they were written.

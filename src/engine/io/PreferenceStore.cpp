@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Logger.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "engine/text/Json.h"
 
 #include <fmt/format.h>
@@ -110,10 +111,12 @@ bool PreferenceStore::Save()
     {
         Files().Replace(StoreFile(), PrintJson(stored, true));
         _changed = false;
+        Unwritten().Settle(StoreFile());
     }
     catch (const FileError& error)
     {
         Log().Write(LogLevel::Error, fmt::format("The preferences could not be written: {}", error.what()));
+        Unwritten().Owe(StoreFile(), error);
     }
     return !_changed;
 }

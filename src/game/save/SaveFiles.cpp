@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "game/debug/Loggy.h"
 
 namespace Canasta
@@ -142,14 +143,25 @@ bool SaveFiles::Write(const Data& data)
 {
     Loggy::Log("-- SAVED --", LoggyType::Persistence);
     const bool written = Attempt("The game could not be saved", [&] {
-        WriteDurably(DraftFile(), data.ToText() + '\n');
-        BackUpSave();
-        Files().Move(DraftFile(), SaveFile());
+        try
+        {
+            WriteDurably(DraftFile(), data.ToText() + '\n');
+            BackUpSave();
+            Files().Move(DraftFile(), SaveFile());
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Unwritten().Owe(SaveFile(), error);
+            throw;
+        }
     });
     if (!written)
         Remove(DraftFile());
     else
+    {
         HeldRecord() = data;
+        Engine::Unwritten().Settle(SaveFile());
+    }
     return written;
 }
 
@@ -191,6 +203,7 @@ void SaveFiles::FallBackToBackup()
 void SaveFiles::Delete()
 {
     HeldRecord().reset();
+    Engine::Unwritten().Settle(SaveFile());
     Remove(SaveFile());
     Remove(BackupFile());
 }

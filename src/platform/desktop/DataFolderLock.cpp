@@ -68,7 +68,15 @@ void DataFolderLock::Close()
             ::close(std::exchange(*descriptor, -1));
 }
 
-void DataFolderLock::HoldAgain()
+bool DataFolderLock::HoldsWhatHasTheName()
+{
+    const std::scoped_lock lock(_mutex);
+    struct stat named = {}, held = {};
+    return _folder >= 0 && ::stat(_path.c_str(), &named) == 0 && ::fstat(_folder, &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+bool DataFolderLock::HoldAgain()
 {
     const std::scoped_lock lock(_mutex);
     try
@@ -77,11 +85,13 @@ void DataFolderLock::HoldAgain()
         Close();
         _folder = std::exchange(renewed->_folder, -1);
         _file = std::exchange(renewed->_file, -1);
+        return true;
     }
     catch (const StartError& error)
     {
         Engine::Log().Write(Engine::LogLevel::Warning,
                             std::string("The data folder has been made again, but is not held: ") + error.what());
+        return false;
     }
 }
 

@@ -12,20 +12,20 @@ namespace Platform
 /// The lock is held on the data folder itself, which no name in it can undo, and on the file "lock" in it, which is
 /// all that earlier versions look at. The kernel lets go of both when the process ends, however it ends, so whatever
 /// a crash or a power cut left in the file is simply taken over.
-class DataFolderLock
+class DataFolderLock final : public Engine::IFolderHold
 {
 public:
     /// Creates the folder when it is missing. Throws StartError.
     static std::unique_ptr<DataFolderLock> Claim(const Engine::Path& folder);
 
     DataFolderLock() = default;
-    DataFolderLock(const DataFolderLock&) = delete;
-    DataFolderLock& operator=(const DataFolderLock&) = delete;
-    ~DataFolderLock();
+    ~DataFolderLock() override;
 
+    /// The folder that the name leads to now, a link followed as at the claim, against the one locked.
+    bool HoldsWhatHasTheName() override;
     /// Once the folder has gone and been made again, holds the new one in its place, unless another copy has been
-    /// quicker; that is logged. Any thread.
-    void HoldAgain();
+    /// quicker; that is logged.
+    bool HoldAgain() override;
 
 private:
     void Close();

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Logger.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "engine/routines/Routine.h"
 #include "platform/Journal.h"
 #include "platform/desktop/DesktopServices.h"
@@ -111,11 +112,13 @@ bool DesktopDevice::TryToWriteState(const std::string& service, const std::strin
     try
     {
         Engine::Files().Replace(StateFile(service), text);
+        Engine::Unwritten().Settle(StateFile(service));
         return true;
     }
     catch (const Engine::FileError& error)
     {
         Engine::Log().Write(Engine::LogLevel::Warning, error.what());
+        Engine::Unwritten().Owe(StateFile(service), error);
         return false;
     }
 }
