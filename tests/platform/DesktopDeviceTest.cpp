@@ -281,7 +281,9 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
             EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
             EXPECT_THROW(DataFolderLock::Claim(folder), StartError) << "Another copy could start";
             if (name == std::string_view("a file"))
+            {
                 EXPECT_EQ(disk.Read(folder.parent_path() / "data.aside-1"), "kept");
+            }
             continue;
         }
         const auto everything = [&] {
