@@ -89,5 +89,25 @@ TEST_F(Rest, APausedSoundLetsTheOutputRest)
     EXPECT_THAT(told, ElementsAre("play music.wav", "rest", "wake"));
 }
 
+// A phone's app in the background holds no audio stream, and its frames, which end the voices, have stopped.
+TEST_F(Rest, ThePausedAppLetsTheOutputRestAtOnce)
+{
+    source.Clip = Clip("music.wav", 1);
+    source.Loop = true;
+    source.Play();
+    run.Step();
+    Runtime::Current().SetPaused(true);
+    EXPECT_THAT(told, ElementsAre("play music.wav", "rest"));
+    Runtime::Current().SetPaused(false);
+    EXPECT_THAT(told, ElementsAre("play music.wav", "rest", "wake"));
+
+    source.Stop();
+    run.Step();
+    Runtime::Current().SetPaused(true);
+    Runtime::Current().SetPaused(false);
+    run.RunFor(OutputRest::QuietSpell * 2);
+    EXPECT_THAT(Since(3), ElementsAre("end music.wav", "rest"));
+}
+
 } // namespace
 } // namespace Engine

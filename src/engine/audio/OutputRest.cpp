@@ -1,5 +1,7 @@
 #include "engine/audio/OutputRest.h"
 
+#include "engine/Runtime.h"
+
 namespace Engine
 {
 
@@ -32,6 +34,11 @@ private:
     std::unique_ptr<IVoice> _voice;
     bool _sounding;
 };
+
+OutputRest::OutputRest()
+{
+    Runtime::Current().OnPauseChanged.Subscribe(*this, &OutputRest::FollowApp);
+}
 
 std::unique_ptr<IVoice> OutputRest::Play(IAudioOutput& output, const AudioClip& clip, const VoiceSettings& settings)
 {
@@ -69,10 +76,23 @@ void OutputRest::RestWhenQuiet()
     if (_sounding > 0)
         return;
     _spell.Stop();
-    _spell = After(*this, QuietSpell, [this] {
-        _resting = true;
+    _spell = After(*this, QuietSpell, [this] { RestNow(); });
+}
+
+void OutputRest::RestNow()
+{
+    _spell.Stop();
+    if (_output && !std::exchange(_resting, true))
         _output->Rest();
-    });
+}
+
+// The frames stop while the app is paused, and with them the voices' ends and the spell.
+void OutputRest::FollowApp(bool paused)
+{
+    if (paused)
+        RestNow();
+    else if (_sounding > 0)
+        Wake();
 }
 
 } // namespace Engine

@@ -9,11 +9,14 @@ namespace Engine
 
 /// An open device mixes silence for as long as it runs, which a phone pays for in battery while the table waits. So
 /// once no voice has sounded for a quiet spell the output rests, and it wakes before the next voice begins, so that
-/// no sound's start is cut. A paused voice is not sounding.
+/// no sound's start is cut. A paused voice is not sounding. While the app is paused nothing sounds, and the output
+/// rests at once.
 class OutputRest final : public Object
 {
 public:
     static constexpr Duration QuietSpell = std::chrono::seconds(2);
+
+    OutputRest();
 
     /// Null when the clip cannot be played.
     std::unique_ptr<IVoice> Play(IAudioOutput& output, const AudioClip& clip, const VoiceSettings& settings);
@@ -26,6 +29,8 @@ private:
     void End();
     void Wake();
     void RestWhenQuiet();
+    void RestNow();
+    void FollowApp(bool paused);
 
     IAudioOutput* _output = nullptr;
     int _sounding = 0;
