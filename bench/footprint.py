@@ -4,6 +4,9 @@
 While the player thinks, the app is set beside an empty window that draws as often: its card's border breathes in
 steps while the human must draw, and an arrow moves at 20 frames a second at the tutorial's first turn.
 
+The app has a sound output that plays, as every phone has, whose mixer runs on silence unless the app lets it rest.
+After the draw the app is also measured with no sound device at all.
+
 Usage: bench/footprint.py [BUILD_FOLDER]      after ./test.sh, which builds both programs
 """
 import contextlib
@@ -24,6 +27,9 @@ IDLE_SECONDS = 5
 SERIES = 3
 # Until the frames slow down to what a waiting table needs.
 SETTLE_SECONDS = 2
+# The sound library's output that mixes and plays to nowhere, and the want of any output.
+PLAYING_OUTPUT = {"ALSOFT_DRIVERS": "null"}
+NO_OUTPUT = {"ALSOFT_DRIVERS": "none"}
 
 
 class Program:
@@ -62,7 +68,7 @@ def settled_cpu(command, milestone, **environment):
 
 @contextlib.contextmanager
 def run(*command, **environment):
-    settings = {**os.environ, "QT_QUICK_BACKEND": "software", "LC_ALL": "en_US.UTF-8", **environment}
+    settings = {**os.environ, "QT_QUICK_BACKEND": "software", "LC_ALL": "en_US.UTF-8", **PLAYING_OUTPUT, **environment}
     started = time.monotonic()
     with subprocess.Popen(list(map(str, command)), env=settings, text=True, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as process:
         try:
@@ -105,6 +111,9 @@ def measure(build, device, scratch):
     with run(*app) as program:
         program.wait_for("at-rest")
         memory, cpu = program.resident_mb(), program.cpu_percent(IDLE_SECONDS)
+    with run(*app, **NO_OUTPUT) as program:
+        program.wait_for("at-rest")
+        silent_cpu = program.cpu_percent(IDLE_SECONDS)
 
     with run(*app, PROBE_ROUNDS=str(ROUNDS)) as program:
         by_round = [program.wait_for("round") and program.resident_mb() for _ in range(ROUNDS)]
@@ -120,7 +129,9 @@ def measure(build, device, scratch):
     print(f"                   {must_draw / breathing:5.2f} times an empty window whose card's border breathes ({breathing:.2f} %)")
     print(f"  CPU, tutorial    {tutorial:5.2f} %   of a core")
     print(f"                   {tutorial / bouncing:5.2f} times an empty window that draws 20 frames a second ({bouncing:.2f} %)")
-    print(f"  CPU after draw   {cpu:5.2f} %   of a core   (goal 1)", flush=True)
+    print(f"  CPU after draw   {cpu:5.2f} %   of a core   (goal 1)")
+    print(f"                   {cpu / silent_cpu:5.2f} times the same with no sound device ({silent_cpu:.2f} %)  (goal 1.5)",
+          flush=True)
 
 
 def main():

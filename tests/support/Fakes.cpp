@@ -13,4 +13,21 @@ void FakeWeb::Get(const std::string& url, Engine::Duration, std::function<void(E
         std::bind_front(done, page != Pages.end() ? page->second : Engine::HttpResponse{404, "Not Found"}));
 }
 
+std::unique_ptr<Engine::IVoice> FakeSpeaker::Play(const Engine::AudioClip& clip, const Engine::VoiceSettings& settings)
+{
+    struct Voice final : Engine::IVoice
+    {
+        FakeSpeaker& speaker;
+        std::string clip;
+
+        Voice(FakeSpeaker& speaker, std::string clip) : speaker(speaker), clip(std::move(clip)) {}
+        ~Voice() override { speaker.Told.push_back("end " + clip); }
+        void Apply(const Engine::VoiceSettings&) override {}
+    };
+
+    Played.push_back({clip.GetPath(), settings});
+    Told.push_back("play " + clip.GetPath());
+    return std::make_unique<Voice>(*this, clip.GetPath());
+}
+
 } // namespace Testing

@@ -20,7 +20,8 @@ public:
     void Get(const std::string& url, Engine::Duration, std::function<void(Engine::HttpResponse)> done) override;
 };
 
-/// Notes what is played.
+/// Notes what is played, and what the device is told, in order: "play sounds/button.wav", "end sounds/button.wav",
+/// "rest", "wake".
 class FakeSpeaker final : public Engine::IAudioOutput
 {
 public:
@@ -31,15 +32,13 @@ public:
     };
 
     std::vector<Sound> Played;
+    std::vector<std::string> Told;
     int Resets = 0;
 
-    std::unique_ptr<Engine::IVoice> Play(const Engine::AudioClip& clip, const Engine::VoiceSettings& settings) override
-    {
-        Played.push_back({clip.GetPath(), settings});
-        return nullptr;
-    }
-
+    std::unique_ptr<Engine::IVoice> Play(const Engine::AudioClip& clip, const Engine::VoiceSettings& settings) override;
     void Reset() override { ++Resets; }
+    void Rest() override { Told.emplace_back("rest"); }
+    void Wake() override { Told.emplace_back("wake"); }
 };
 
 } // namespace Testing

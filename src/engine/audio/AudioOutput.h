@@ -37,6 +37,10 @@ public:
     virtual std::unique_ptr<IVoice> Play(const AudioClip& clip, const VoiceSettings& settings) = 0;
     /// Opens the device anew, as after something else has had the sound to itself.
     virtual void Reset() = 0;
+    /// Lets the device stop mixing while nothing sounds, and starts it again before the next sound. A device that
+    /// cannot stop goes on mixing silence.
+    virtual void Rest() {}
+    virtual void Wake() {}
 };
 
 /// Opens the system's sound device at the first sound, and stays silent when there is none.

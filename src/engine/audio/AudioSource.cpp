@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/Runtime.h"
+#include "engine/audio/OutputRest.h"
 #include "engine/time/FrameTime.h"
 
 #include <cmath>
@@ -104,7 +105,7 @@ void AudioSource::Voice(Sound& sound) const
     if (sound.voice)
         sound.voice->Apply(SettingsOf(sound));
     else if (sound.position >= 0 && !std::exchange(sound.begun, true) && Output())
-        sound.voice = Output()->Play(sound.clip, SettingsOf(sound));
+        sound.voice = PerRun<OutputRest>().Play(*Output(), sound.clip, SettingsOf(sound));
 }
 
 } // namespace Engine

@@ -76,6 +76,20 @@ public:
                 reset(_device, nullptr);
     }
 
+    // Without the extension the device goes on mixing silence, as it always has. A device that is reset while it
+    // rests goes on resting.
+    void Rest() override
+    {
+        if (_pause)
+            _pause(_device);
+    }
+
+    void Wake() override
+    {
+        if (_resume)
+            _resume(_device);
+    }
+
 private:
     bool Open()
     {
@@ -84,6 +98,13 @@ private:
             _device = _device ? _device : alcOpenDevice(nullptr);
             _context = _device ? alcCreateContext(_device, nullptr) : nullptr;
             alcMakeContextCurrent(_context);
+            if (_context && alcIsExtensionPresent(_device, "ALC_SOFT_pause_device"))
+            {
+                _pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(_device, "alcDevicePauseSOFT"));
+                _resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(_device, "alcDeviceResumeSOFT"));
+                if (!_pause || !_resume)
+                    _pause = nullptr, _resume = nullptr;
+            }
         }
         return _context != nullptr;
     }
@@ -103,6 +124,8 @@ private:
     bool _triedToOpen = false;
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
+    LPALCDEVICEPAUSESOFT _pause = nullptr;
+    LPALCDEVICERESUMESOFT _resume = nullptr;
     std::map<std::string, ALuint> _buffers;
 };
 

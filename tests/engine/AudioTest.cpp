@@ -1,0 +1,113 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/OutputRest.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/World.h"
+#include "support/TestRun.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+struct Rest : Test
+{
+    Testing::LaunchedRun run;
+    AudioSource& source = Scenes().Create<AudioSource>("source");
+    const std::vector<std::string>& told = run.Speaker->Told;
+
+    // A silent clip of a hundred samples a second.
+    static AudioClip Clip(const std::string& name, double seconds)
+    {
+        const auto bytes = static_cast<std::size_t>(seconds * 200);
+        std::string wav = "RIFF" + std::string(32, '\0') + "data" + std::string(4 + bytes, '\0');
+        wav[22] = 1, wav[24] = 100, wav[34] = 16;
+        Resources::Override(name, wav);
+        return AudioClip(name);
+    }
+
+    // What the device has been told since the mark.
+    std::vector<std::string> Since(std::size_t mark) const { return {told.begin() + mark, told.end()}; }
+};
+
+// A one-shot is over a little after its clip, when the device has played it out.
+TEST_F(Rest, TheOutputRestsAQuietSpellAfterTheLastSoundAndWakesBeforeTheNext)
+{
+    const AudioClip card = Clip("card.wav", 0.2);
+    source.PlayOneShot(card);
+    run.RunFor(0.3s + OutputRest::QuietSpell - 0.1s);
+    EXPECT_THAT(told, ElementsAre("play card.wav", "end card.wav"));
+    run.RunFor(0.2s);
+    EXPECT_THAT(told, ElementsAre("play card.wav", "end card.wav", "rest"));
+
+    run.RunFor(10s);
+    source.PlayOneShot(card);
+    EXPECT_THAT(Since(3), ElementsAre("wake", "play card.wav"));
+    run.RunFor(0.3s + OutputRest::QuietSpell + 0.1s);
+    EXPECT_THAT(Since(3), ElementsAre("wake", "play card.wav", "end card.wav", "rest"));
+}
+
+TEST_F(Rest, TheOutputNeverRestsWhileASoundPlays)
+{
+    auto& music = Scenes().Create<AudioSource>("music");
+    music.Clip = Clip("music.wav", 1);
+    music.Loop = true;
+    music.Play();
+    source.PlayOneShot(Clip("card.wav", 0.2));
+    run.RunFor(OutputRest::QuietSpell * 3);
+    EXPECT_THAT(told, ElementsAre("play music.wav", "play card.wav", "end card.wav"));
+
+    // A sound that begins within the spell starts it again from its own end.
+    music.Stop();
+    run.RunFor(OutputRest::QuietSpell - 0.5s);
+    source.PlayOneShot(Clip("long.wav", 1));
+    run.RunFor(1.1s + OutputRest::QuietSpell - 0.1s);
+    EXPECT_THAT(Since(3), ElementsAre("end music.wav", "play long.wav", "end long.wav"));
+    run.RunFor(0.2s);
+    EXPECT_THAT(Since(3), ElementsAre("end music.wav", "play long.wav", "end long.wav", "rest"));
+}
+
+// A paused sound sounds nothing, and the output wakes before it goes on.
+TEST_F(Rest, APausedSoundLetsTheOutputRest)
+{
+    source.Clip = Clip("music.wav", 1);
+    source.Loop = true;
+    source.Play();
+    run.Step();
+    source.SetPaused(true);
+    run.RunFor(OutputRest::QuietSpell + 0.1s);
+    EXPECT_THAT(told, ElementsAre("play music.wav", "rest"));
+
+    source.SetPaused(false);
+    run.Step();
+    EXPECT_THAT(told, ElementsAre("play music.wav", "rest", "wake"));
+    run.RunFor(OutputRest::QuietSpell * 2);
+    EXPECT_THAT(told, ElementsAre("play music.wav", "rest", "wake"));
+}
+
+// A phone's app in the background holds no audio stream, and its frames, which end the voices, have stopped.
+TEST_F(Rest, ThePausedAppLetsTheOutputRestAtOnce)
+{
+    source.Clip = Clip("music.wav", 1);
+    source.Loop = true;
+    source.Play();
+    run.Step();
+    Runtime::Current().SetPaused(true);
+    EXPECT_THAT(told, ElementsAre("play music.wav", "rest"));
+    Runtime::Current().SetPaused(false);
+    EXPECT_THAT(told, ElementsAre("play music.wav", "rest", "wake"));
+
+    source.Stop();
+    run.Step();
+    Runtime::Current().SetPaused(true);
+    Runtime::Current().SetPaused(false);
+    run.RunFor(OutputRest::QuietSpell * 2);
+    EXPECT_THAT(Since(3), ElementsAre("end music.wav", "rest"));
+}
+
+} // namespace
+} // namespace Engine
