@@ -42,23 +42,22 @@ std::string WhyNoInt(const Json& value)
 
 PreferenceStore::PreferenceStore()
 {
-    try
-    {
-        // Anything but a plain file at the name fails to be read, and is set aside as well.
-        if (Files().IsTaken(StoreFile()))
-            Load();
-    }
-    catch (const TransientFileError& error)
-    {
-        _values.clear();
-        AbandonRunOver(error);
-    }
-    catch (const std::exception& error)
-    {
-        _values.clear();
-        Log().Write(LogLevel::Error, fmt::format("The preferences cannot be read and are set aside: {}", error.what()));
-        Guarded([] { Files().SetAside(StoreFile()); });
-    }
+    ReadStored<std::exception>(
+        [this] {
+            // Anything but a plain file at the name fails to be read, and is set aside as well.
+            if (Files().IsTaken(StoreFile()))
+                Load();
+        },
+        [this](const TransientFileError& error) {
+            _values.clear();
+            AbandonRunOver(error);
+        },
+        [this](const std::exception& error) {
+            _values.clear();
+            Log().Write(LogLevel::Error,
+                        fmt::format("The preferences cannot be read and are set aside: {}", error.what()));
+            Guarded([] { Files().SetAside(StoreFile()); });
+        });
 }
 
 void PreferenceStore::Load()
