@@ -8,6 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -29,56 +35,57 @@ enum class Shape
 constexpr const char* ShapeNames[] = {"ManyKeys",    "OneKeyAgainAndAgain", "ManyNumbersOutOfRange",
                                       "DeepNesting", "OneLongNumber",       "ManyRecords"};
 
-// As many elements as the bound leaves room for, between the opening and the closing.
-std::string Filled(const std::string& opening, const std::function<std::string(std::size_t)>& element,
-                   const std::string& closing)
+// As many elements as the length leaves room for, between the opening and the closing.
+std::string Filled(std::size_t length, const std::string& opening,
+                   const std::function<std::string(std::size_t)>& element, const std::string& closing)
 {
     std::string text = opening;
     for (std::size_t index = 0;; ++index)
     {
         std::string next = (index == 0 ? "" : ",") + element(index);
-        if (text.size() + next.size() + closing.size() > Engine::StoredFileLimit)
+        if (text.size() + next.size() + closing.size() > length)
             break;
         text += next;
     }
     return text + closing;
 }
 
-std::string Members(const std::function<std::string(std::size_t)>& member)
+std::string FileOf(Shape shape, std::size_t length = Engine::StoredFileLimit)
 {
-    return Filled("{", member, "}");
-}
-
-std::string FileOf(Shape shape)
-{
-    constexpr std::size_t Half = Engine::StoredFileLimit / 2 - 32;
+    const auto members = [length](const std::function<std::string(std::size_t)>& member) {
+        return Filled(length, "{", member, "}");
+    };
+    const std::size_t half = length / 2 - 32;
     switch (shape)
     {
     case Shape::ManyKeys:
-        return Members([](std::size_t index) { return fmt::format(R"("key{:07}":{})", index, index % 1000); });
+        return members([](std::size_t index) { return fmt::format(R"("key{:07}":{})", index, index % 1000); });
     case Shape::OneKeyAgainAndAgain:
-        return Members([](std::size_t index) { return fmt::format(R"("key":{})", index % 1000); });
+        return members([](std::size_t index) { return fmt::format(R"("key":{})", index % 1000); });
     case Shape::ManyNumbersOutOfRange:
-        return Members([](std::size_t index) { return fmt::format(R"("key{:07}":1e999)", index); });
+        return members([](std::size_t index) { return fmt::format(R"("key{:07}":1e999)", index); });
     case Shape::DeepNesting:
-        return R"({"a":1,"deep":)" + std::string(Half, '[') + std::string(Half, ']') + R"(,"b":"text"})";
-    case Shape::OneLongNumber: return R"({"a":1,"long":)" + std::string(2 * Half, '9') + R"(,"b":"text"})";
+        return R"({"a":1,"deep":)" + std::string(half, '[') + std::string(half, ']') + R"(,"b":"text"})";
+    case Shape::OneLongNumber: return R"({"a":1,"long":)" + std::string(2 * half, '9') + R"(,"b":"text"})";
     case Shape::ManyRecords:
-        return Filled(R"({"wasSaved":true,"undoMoves":[)",
-                      [](std::size_t) { return std::string(R"({"cards":"7H|7S","discardCards":"","rank":7})"); }, "]}");
+        return Filled(
+            length, R"({"wasSaved":true,"undoMoves":[)",
+            [](std::size_t) { return std::string(R"({"cards":"7H|7S","discardCards":"","rank":7})"); }, "]}");
     }
     return {};
 }
 
-void SetUp(benchmark::State& state, const std::string& file)
+void Report(benchmark::State& state, const std::string& file)
 {
     state.SetLabel(ShapeNames[state.range(0)]);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
 
+// At a quarter of the bound and at the bound, to show that the time grows as the length does.
 void ParseJsonAtTheBound(benchmark::State& state)
 {
-    const std::string file = FileOf(static_cast<Shape>(state.range(0)));
+    const std::string file =
+        FileOf(static_cast<Shape>(state.range(0)), Engine::StoredFileLimit / static_cast<std::size_t>(state.range(2)));
     for (auto _ : state)
         try
         {
@@ -88,11 +95,11 @@ void ParseJsonAtTheBound(benchmark::State& state)
         {
             // A number out of range, or nesting too deep, is damage unless it is to be mended.
         }
-    SetUp(state, file);
+    Report(state, file);
 }
 BENCHMARK(ParseJsonAtTheBound)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {0, 1}})
-    ->ArgNames({"shape", "mends"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {0, 1}, {4, 1}})
+    ->ArgNames({"shape", "mends", "part"})
     ->Unit(benchmark::kMillisecond);
 
 // What the start waits for: the launch, in which the store reads the file and drops what it cannot hold. Writing it
@@ -118,7 +125,7 @@ void PreferencesAtTheBound(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["save_ms"] = *std::ranges::max_element(saves);
-    SetUp(state, file);
+    Report(state, file);
 }
 BENCHMARK(PreferencesAtTheBound)->DenseRange(0, 5, 1)->ArgName("shape")->Unit(benchmark::kMillisecond);
 
@@ -134,7 +141,7 @@ void SavedGameAtTheBound(benchmark::State& state)
         {
             // It is no saved game; what counts is that it takes no longer to tell.
         }
-    SetUp(state, file);
+    Report(state, file);
 }
 BENCHMARK(SavedGameAtTheBound)->DenseRange(0, 5, 1)->ArgName("shape")->Unit(benchmark::kMillisecond);
 
