@@ -72,8 +72,9 @@ enum class OutOfBounds
     AsNull
 };
 
-/// Throws JsonError for a text that is not JSON, whose text quotes only the bytes of the text itself. Takes time in
-/// proportion to the length of the text, whatever it holds.
+/// Throws JsonError for a text that is not JSON, or that holds what is out of bounds and is not to be mended; the error
+/// quotes only the text's own bytes. Takes time in proportion to the length of the text, whatever it holds. A key that
+/// comes again keeps its first place and takes its last value.
 Json ParseJson(std::string_view text, OutOfBounds outOfBounds = OutOfBounds::Refused);
 std::string PrintJson(const Json& json, bool pretty = false);
 /// Adds a member whose key the object does not hold yet without looking for it among the others, so that an object of
