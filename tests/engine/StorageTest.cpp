@@ -63,7 +63,7 @@ TEST(Preferences, AnUnreadableFileIsSetAsideAndNeverOverwritten)
 {
     Testing::TestRun run;
     int number = 0;
-    for (const char* garbage : {R"({"a": 1, "b)", "[1]", "7"})
+    for (const char* garbage : {R"({"a": 1, "b)", "[1]", "7", R"({"a": 1, "b": NaN})", R"({"a": 1, "b": -Infinity})"})
     {
         run.Disk->Write("/data/preferences.json", garbage);
         run.Launch();
@@ -134,8 +134,10 @@ TEST(Preferences, AreWrittenAgainOnceTheirFileHasGone)
 TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)
 {
     const std::string huge = "1" + std::string(400, '0');
-    for (const std::string value :
-         {"true", "1.5", "null", "[1]", R"({"c": 1})", "3000000000", "-2147483649", "1e400", "-1e400", huge.c_str()})
+    const std::string deep = std::string(100, '[') + "1e999" + std::string(100, ']');
+    const std::string deepObjects = ReplaceAll(ReplaceAll(deep, "[", R"({"c":)"), "]", "}");
+    for (const std::string value : {"true", "1.5", "null", "[1]", R"({"c": 1})", "3000000000", "-2147483649", "1e400",
+                                    "-1e400", huge.c_str(), deep.c_str(), deepObjects.c_str()})
     {
         Testing::TestRun run;
         const std::string stored = fmt::format(R"({{"a": 1, "b": {}, "c": "text"}})", value);
@@ -152,6 +154,19 @@ TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)
         EXPECT_FALSE(written.contains("b")) << value;
         EXPECT_FALSE(run.Disk->Exists("/data/preferences.aside-1.json")) << value;
     }
+}
+
+TEST(Preferences, TheLogTellsOfTheFirstFewValuesDroppedAndCountsTheRest)
+{
+    Testing::TestRun run;
+    std::string stored = R"({"kept": 1)";
+    for (int index = 0; index < 25; ++index)
+        stored += fmt::format(R"(, "dropped{}": 1e999)", index);
+    run.Disk->Write("/data/preferences.json", stored + "}");
+    run.Launch();
+    EXPECT_EQ(Prefs().GetInt("kept"), 1);
+    EXPECT_EQ(run.CountLogged("is dropped"), 10);
+    EXPECT_TRUE(run.Logged("15 more preferences are dropped"));
 }
 
 TEST(DiskFileSystem, WritesListsAndReportsFailures)
@@ -458,6 +473,11 @@ TEST(JsonMapping, WritesMembersInOrderAndReadsThemBack)
     const auto partial = FromJsonText<Record>(R"({"Extra": 1, "When": "2026-01-01T02:00:00.5+02:00"})");
     EXPECT_EQ(partial.Count, 5);
     EXPECT_EQ(ToIsoText(partial.When), "2026-01-01T00:00:00.5000000Z");
+
+    // Two keys of the text that are one key of the map: the later value is read over the earlier, in the earlier's
+    // place.
+    const auto counts = FromJsonText<nlohmann::ordered_map<int, int>>(R"({"2": 1, "1": 2, "02": 3})");
+    EXPECT_THAT(counts, ElementsAre(std::pair(2, 3), std::pair(1, 2)));
 }
 
 TEST(JsonMapping, RefusesWhatDoesNotFit)
@@ -466,6 +486,52 @@ TEST(JsonMapping, RefusesWhatDoesNotFit)
              "", "[]", R"({"Count": "5"})", R"({"Count": 2147483648})", R"({"Count": 1.5})", R"({"Count": 1e300})",
              R"({"Count": null})", R"({"Wins": {"Absurd": []}})", R"({"When": "soon"})", std::string(100'000, '[')})
         EXPECT_THROW(FromJsonText<Record>(text), JsonError) << text.substr(0, 40);
+}
+
+// What is out of bounds is mended in place, each value alone, and everything else is read as it stands: the texts, the
+// keys' order, and a key that comes again, which keeps its first place and takes its last value.
+TEST(JsonText, MendsEachValueOutOfBoundsAloneAndReadsTheRestAsItStands)
+{
+    const std::string keys = R"("k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9)";
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"z":1,"b":1e999,"a":-2E+400,"c":"1e999"})", R"({"z":1,"b":null,"a":null,"c":"1e999"})"},
+        {R"({"a\"1e999":[1e999, 0.5, 1e-999]})", R"({"a\"1e999":[null,0.5,0.0]})"},
+        {"[" + std::string(400, '9') + ", -0, 12]", "[null,0,12]"},
+        {R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
+        {"{" + keys + R"(,"k2":"again","k10":10})",
+         "{" + ReplaceAll(keys, "\"k2\":2", "\"k2\":\"again\"") + R"(,"k10":10})"},
+        {R"({"a":1,"b":)" + deep + R"(,"c":2})",
+         R"({"a":1,"b":)" + std::string(63, '[') + "null" + std::string(63, ']') + R"(,"c":2})"},
+    };
+    for (const auto& [text, mended] : cases)
+        EXPECT_EQ(PrintJson(ParseJson(text, OutOfBounds::AsNull)), mended) << text;
+}
+
+// A text that is not JSON stays damage whatever is mended in it, and the complaint quotes the text's own bytes.
+TEST(JsonText, RefusesWhatIsNotJsonQuotingOnlyItsOwnBytes)
+{
+    const std::tuple<std::string, OutOfBounds, std::string> cases[] = {
+        {"NaN", OutOfBounds::AsNull, "line 1, column 1, after 'N'"},
+        {R"({"a": Infinity})", OutOfBounds::AsNull, R"(after '{"a": I')"},
+        {R"({"a": -Infinity})", OutOfBounds::AsNull, R"(after '{"a": -I')"},
+        {R"({"a":1,"b":1e999e})", OutOfBounds::AsNull, R"(after '{"a":1,"b":1e999e')"},
+        {"[1e999.5]", OutOfBounds::AsNull, "after '[1e999.'"},
+        {"{\n\"a\": 1,\n\"b\": 1e999,\n\"c\" 3}", OutOfBounds::AsNull, R"(line 4, column 5, after '"c" 3')"},
+        {R"({"a":1e999})", OutOfBounds::Refused, R"(A number out of range at line 1, column 10, after '{"a":1e999')"},
+        {std::string(100, '[') + std::string(100, ']'), OutOfBounds::Refused, "nested too deeply"},
+    };
+    for (const auto& [text, outOfBounds, complaint] : cases)
+        try
+        {
+            ParseJson(text, outOfBounds);
+            ADD_FAILURE() << text;
+        }
+        catch (const JsonError& error)
+        {
+            EXPECT_THAT(error.what(), testing::HasSubstr(complaint)) << text;
+            EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("null"))) << text;
+        }
 }
 
 TEST(JsonMapping, SaysWhereAValueDoesNotFit)

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -199,6 +200,26 @@ IFileSystem& Files();
 /// Ends the run over a stored file that could not be read but may be whole, so that nothing is written in its place
 /// (Runtime::Abandon).
 void AbandonRunOver(const TransientFileError& error);
+/// The one place where a reader of stored files tells a failure that says nothing of the file, which may befall a whole
+/// file, from damage. `read` reads and makes something of what it has read. A TransientFileError goes to `unread`,
+/// which must leave the file as it is; any other failure of the kind `Damage` goes to `damaged`. Each gives what `read`
+/// gives.
+template <class Damage, class Read, class Unread, class Damaged>
+std::invoke_result_t<const Read&> ReadStored(const Read& read, const Unread& unread, const Damaged& damaged)
+{
+    try
+    {
+        return read();
+    }
+    catch (const TransientFileError& error)
+    {
+        return unread(error);
+    }
+    catch (const Damage& error)
+    {
+        return damaged(error);
+    }
+}
 /// For what must last.
 const Path& DataFolder();
 /// For what can be fetched again.

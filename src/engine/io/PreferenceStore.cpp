@@ -26,48 +26,61 @@ T ValueOr(const auto& values, const std::string& key, const T& fallback)
     return value ? *value : fallback;
 }
 
+std::string WhyNoInt(const Json& value)
+{
+    try
+    {
+        FromJson<int>(value);
+        return {};
+    }
+    catch (const JsonError& error)
+    {
+        return error.what();
+    }
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore()
 {
-    try
-    {
-        // Anything but a plain file at the name fails to be read, and is set aside as well.
-        if (Files().IsTaken(StoreFile()))
-            Load();
-    }
-    catch (const TransientFileError& error)
-    {
-        _values.clear();
-        AbandonRunOver(error);
-    }
-    catch (const std::exception& error)
-    {
-        _values.clear();
-        Log().Write(LogLevel::Error, fmt::format("The preferences cannot be read and are set aside: {}", error.what()));
-        Guarded([] { Files().SetAside(StoreFile()); });
-    }
+    ReadStored<std::exception>(
+        [this] {
+            // Anything but a plain file at the name fails to be read, and is set aside as well.
+            if (Files().IsTaken(StoreFile()))
+                Load();
+        },
+        [this](const TransientFileError& error) {
+            _values.clear();
+            AbandonRunOver(error);
+        },
+        [this](const std::exception& error) {
+            _values.clear();
+            Log().Write(LogLevel::Error,
+                        fmt::format("The preferences cannot be read and are set aside: {}", error.what()));
+            Guarded([] { Files().SetAside(StoreFile()); });
+        });
 }
 
 void PreferenceStore::Load()
 {
-    const Json stored = ParseJson(Files().Read(StoreFile()), HugeNumbers::AsNull);
+    const Json stored = ParseJson(Files().Read(StoreFile()), OutOfBounds::AsNull);
     if (!stored.is_object())
         throw JsonError("Expected an object");
+    // One value of a kind that the store never writes costs that value, not the player's other settings. The file
+    // loses it only at the next change, so reading alone never rewrites it. A file may hold a great many of them, and
+    // the log tells of the first few. Each key comes once, and in order where the store wrote the file.
+    constexpr int MostTold = 10;
+    int dropped = 0;
     for (const auto& [key, value] : stored.items())
         if (value.is_string())
-            _values[key] = value.get<std::string>();
-        else
-            try
-            {
-                _values[key] = FromJson<int>(value);
-            }
-            catch (const JsonError& error)
-            {
-                // One value of a kind that the store never writes costs that value, not the player's other settings.
-                // The file loses it only at the next change, so reading alone never rewrites it.
-                Log().Write(LogLevel::Warning, fmt::format("The preference \"{}\" is dropped: {}", key, error.what()));
-            }
+            _values.insert_or_assign(_values.end(), key, value.get<std::string>());
+        else if (const std::optional<int> number = IntegerFrom<int>(value))
+            _values.insert_or_assign(_values.end(), key, *number);
+        else if (++dropped <= MostTold)
+            Log().Write(LogLevel::Warning,
+                        fmt::format("The preference \"{:.60}\" is dropped: {}", key, WhyNoInt(value)));
+    if (dropped > MostTold)
+        Log().Write(LogLevel::Warning, fmt::format("{} more preferences are dropped", dropped - MostTold));
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const
@@ -106,7 +119,7 @@ bool PreferenceStore::Save()
 
     Json stored = Json::object();
     for (const auto& [key, value] : _values)
-        stored[key] = std::visit([](const auto& content) { return Json(content); }, value);
+        AddNewMember(stored, key, std::visit([](const auto& content) { return Json(content); }, value));
     try
     {
         Files().Replace(StoreFile(), PrintJson(stored, true));

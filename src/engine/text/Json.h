@@ -17,6 +17,7 @@
 #include <boost/describe/members.hpp>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -62,17 +63,23 @@ enum class EnumStyle
     Numbers
 };
 
-/// What a number beyond the range of a double comes to.
-enum class HugeNumbers
+/// What a value beyond what the app holds comes to: a number beyond the range of a double, or a value nested deeper
+/// than the depth bound.
+enum class OutOfBounds
 {
     Refused,
     /// So that it costs only the value that it is.
     AsNull
 };
 
-/// Throws JsonError for a text that is not JSON or is nested absurdly deep.
-Json ParseJson(std::string_view text, HugeNumbers huge = HugeNumbers::Refused);
+/// Throws JsonError for a text that is not JSON, or that holds what is out of bounds and is not to be mended; the error
+/// quotes only the text's own bytes. Takes time in proportion to the length of the text, whatever it holds. A key that
+/// comes again keeps its first place and takes its last value.
+Json ParseJson(std::string_view text, OutOfBounds outOfBounds = OutOfBounds::Refused);
 std::string PrintJson(const Json& json, bool pretty = false);
+/// Adds a member whose key the object does not hold yet without looking for it among the others, so that an object of
+/// many members is made in time in proportion to their number.
+void AddNewMember(Json& object, std::string key, Json value);
 
 template <class T>
 Json ToJson(const T& value, EnumStyle enums = EnumStyle::Names);
@@ -107,6 +114,8 @@ constexpr bool HasOwnKeys = requires
 };
 
 void Expect(bool holds, const char* expected, const Json& found);
+/// None for what ReadInteger refuses.
+std::optional<std::int64_t> IntegerWithin(const Json& json, std::int64_t min, std::uint64_t max);
 std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max);
 
 template <class Record, class Visitor>
@@ -171,15 +180,36 @@ void ReadEnum(const Json& json, Enum& value)
     value = static_cast<Enum>(number);
 }
 
+/// A map that keeps its keys in the order in which they came, and looks each new one up among those before it.
+template <class T>
+constexpr bool KeepsKeysInOrder = requires
+{
+    typename T::Container;
+};
+
+// Two keys of the text may be one key of the map, "1" and "01" say, and then the later value is read over the earlier.
 template <class Map>
 void ReadMap(const Json& json, Map& map)
 {
+    using Key = std::remove_const_t<typename Map::key_type>;
     Expect(json.is_object(), "an object", json);
     map.clear();
+    std::map<Key, std::size_t> places;
+    const auto elementOf = [&](const Key& key) -> typename Map::mapped_type& {
+        if constexpr (KeepsKeysInOrder<Map>)
+        {
+            const auto [place, isNew] = places.try_emplace(key, map.size());
+            if (isNew)
+                static_cast<typename Map::Container&>(map).emplace_back(key, typename Map::mapped_type{});
+            return (map.begin() + static_cast<std::ptrdiff_t>(place->second))->second;
+        }
+        else
+            return map[key];
+    };
     for (auto entry = json.begin(); entry != json.end(); ++entry)
         try
         {
-            ReadJson(*entry, map[ReadKey<std::remove_const_t<typename Map::key_type>>(entry.key())]);
+            ReadJson(*entry, elementOf(ReadKey<Key>(entry.key())));
         }
         catch (const JsonError& error)
         {
@@ -224,7 +254,7 @@ Json ToJson(const T& value, EnumStyle enums)
     {
         Json object = Json::object();
         for (const auto& [key, item] : value)
-            object[Detail::WriteKey(key)] = ToJson(item, enums);
+            AddNewMember(object, Detail::WriteKey(key), ToJson(item, enums));
         return object;
     }
     else if constexpr (std::ranges::range<T>)
@@ -290,6 +320,15 @@ void ReadMember(const Json& object, const std::string& key, T& value)
 {
     if (const auto found = object.find(key); found != object.end())
         Detail::ReadWithin(*found, value, key);
+}
+
+/// The number that ReadJson reads into T, or none where it would throw, which takes far longer.
+template <std::integral T>
+std::optional<T> IntegerFrom(const Json& json)
+{
+    const std::optional<std::int64_t> number =
+        Detail::IntegerWithin(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    return number ? std::optional(static_cast<T>(*number)) : std::nullopt;
 }
 
 template <class T>

@@ -65,33 +65,30 @@ void KeepAside(const Path& file)
     });
 }
 
+// A failure that says nothing of the file goes on to the caller, to the start, which ends the run over it, or to the
+// write, which then fails.
+template <class T>
+[[noreturn]] T PassOn(const Engine::TransientFileError&)
+{
+    throw;
+}
+
 // A file that cannot even be opened may hold the newest game, so nothing may replace it: it is set aside, and the game
 // goes on as if there were none. A failure that says nothing of the file leaves it where it is.
 std::optional<std::string> Open(const Path& file)
 {
     if (!Files().Exists(file))
         return std::nullopt;
-    try
-    {
-        return Files().Read(file);
-    }
-    catch (const Engine::TransientFileError&)
-    {
-        throw;
-    }
-    catch (const Engine::TooLongFileError& error)
-    {
-        // No game is that long, so it is damaged, and is kept whole all the same.
-        Tessel::Debug::LogError(fmt::format("{} cannot be read: {}", file.filename().string(), error.what()));
-        KeepAside(file);
-        return std::string();
-    }
-    catch (const Engine::FileError& error)
-    {
-        Tessel::Debug::LogError(fmt::format("{} cannot be opened: {}", file.filename().string(), error.what()));
-        KeepAside(file);
-        return std::nullopt;
-    }
+    return Engine::ReadStored<Engine::FileError>(
+        [&] { return std::optional(Files().Read(file)); }, PassOn<std::optional<std::string>>,
+        [&](const Engine::FileError& error) -> std::optional<std::string> {
+            // No game is that long, so it is damaged, and is kept whole all the same.
+            const bool tooLong = dynamic_cast<const Engine::TooLongFileError*>(&error) != nullptr;
+            Tessel::Debug::LogError(fmt::format("{} cannot be {}: {}", file.filename().string(),
+                                                tooLong ? "read" : "opened", error.what()));
+            KeepAside(file);
+            return tooLong ? std::optional(std::string()) : std::nullopt;
+        });
 }
 
 // A folder, a FIFO or a link to nothing at the name holds no game, and gives way as a damaged file does. It is kept
@@ -111,22 +108,15 @@ void BackUpSave()
 {
     if (!Files().Exists(SaveFile()))
         return;
-    std::string text;
-    try
-    {
-        text = Files().Read(SaveFile());
-    }
-    catch (const Engine::TransientFileError&)
-    {
-        throw;
-    }
-    catch (const Engine::FileError& error)
-    {
-        Tessel::Debug::LogError(fmt::format("save.json cannot be kept as the backup: {}", error.what()));
-        KeepAside(SaveFile());
-        return;
-    }
-    Files().Replace(BackupFile(), text);
+    const std::optional<std::string> text = Engine::ReadStored<Engine::FileError>(
+        [] { return std::optional(Files().Read(SaveFile())); }, PassOn<std::optional<std::string>>,
+        [](const Engine::FileError& error) -> std::optional<std::string> {
+            Tessel::Debug::LogError(fmt::format("save.json cannot be kept as the backup: {}", error.what()));
+            KeepAside(SaveFile());
+            return std::nullopt;
+        });
+    if (text)
+        Files().Replace(BackupFile(), *text);
 }
 
 /// None for a record that was read and found damaged.

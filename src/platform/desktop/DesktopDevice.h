@@ -71,19 +71,12 @@ public:
     template <class T>
     T LoadState(const std::string& service)
     {
-        try
-        {
-            return Engine::FromJsonText<T>(ReadState(service));
-        }
-        catch (const Engine::TransientFileError& error)
-        {
+        const auto unread = [](const Engine::TransientFileError& error) {
             Engine::AbandonRunOver(error);
             return T{};
-        }
-        catch (const std::runtime_error&)
-        {
-            return T{};
-        }
+        };
+        return Engine::ReadStored<std::runtime_error>([&] { return Engine::FromJsonText<T>(ReadState(service)); },
+                                                      unread, [](const std::runtime_error&) { return T{}; });
     }
 
     template <class T>

@@ -28,26 +28,24 @@ void AddMissingKinds(Counts& counts)
 /// None when the file could not be read for a reason that says nothing of it, so that it waits for the next start.
 std::optional<Counts> ReadOldFile(const Engine::Path& file)
 {
-    try
-    {
-        const std::string text = Engine::Files().Read(file);
-        Counts counts = text.empty() ? Counts() : Engine::FromJsonText<DictionaryOfZtAdTypeInt>(text);
-        for (const auto& [kind, count] : counts)
-            if (kind < ZtAdType::Interstitial || kind > ZtAdType::Banner)
-                throw std::out_of_range(
-                    fmt::format("Error migrating old ZtAdType to new one, for value: {0}", Engine::EnumName(kind)));
-        return counts;
-    }
-    catch (const Engine::TransientFileError& error)
-    {
-        Debug::LogException(error);
-        return std::nullopt;
-    }
-    catch (const std::exception& exception)
-    {
-        Debug::LogException(exception);
-        return Counts();
-    }
+    return Engine::ReadStored<std::exception>(
+        [&] {
+            const std::string text = Engine::Files().Read(file);
+            Counts counts = text.empty() ? Counts() : Engine::FromJsonText<DictionaryOfZtAdTypeInt>(text);
+            for (const auto& [kind, count] : counts)
+                if (kind < ZtAdType::Interstitial || kind > ZtAdType::Banner)
+                    throw std::out_of_range(
+                        fmt::format("Error migrating old ZtAdType to new one, for value: {0}", Engine::EnumName(kind)));
+            return std::optional(counts);
+        },
+        [](const Engine::TransientFileError& error) -> std::optional<Counts> {
+            Debug::LogException(error);
+            return std::nullopt;
+        },
+        [](const std::exception& exception) -> std::optional<Counts> {
+            Debug::LogException(exception);
+            return Counts();
+        });
 }
 
 // The old file goes only once its counts are safely on the disk under their key.

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace Tessel
 {
 
@@ -43,8 +45,12 @@ struct Engine::JsonConverter<Tessel::SerialDic<K, V>>
                                         "key and value types are serializable.",
                                         keys.size(), values.size()));
 
+        // The dictionary looks each key up among those before it, so the keys seen are kept apart.
+        std::set<K> seen;
         for (std::size_t i = 0; i < keys.size(); ++i)
-            if (!dictionary.insert({keys[i], values[i]}).second)
+            if (seen.insert(keys[i]).second)
+                static_cast<typename Tessel::SerialDic<K, V>::Container&>(dictionary).emplace_back(keys[i], values[i]);
+            else
                 throw JsonError("An item with the same key has already been added.");
     }
 };
