@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <string_view>
 
 namespace Platform
@@ -31,13 +32,13 @@ std::atomic<std::size_t> endingLength = 0;
 std::atomic<int> endingStatus = UnfinishedQuitStatus;
 std::atomic_flag endingChosen;
 
-// Only what is safe in a signal handler.
+// Only what is safe in a signal handler; and not _exit, whose status the sanitizers replace with their own.
 void EndUnfinishedQuit(int)
 {
     const std::size_t length = endingLength.load();
     static_cast<void>(length > 0 ? ::write(STDERR_FILENO, endingLine.data(), length)
                                  : ::write(STDERR_FILENO, UnfinishedQuit.data(), UnfinishedQuit.size()));
-    ::_exit(endingStatus.load());
+    std::_Exit(endingStatus.load());
 }
 
 // A signal handler may do next to nothing, so it leaves a flag for the event loop to find, and an alarm that ends the
