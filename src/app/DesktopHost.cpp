@@ -14,16 +14,14 @@
 #include "platform/desktop/DesktopPaths.h"
 #include "platform/desktop/DisplayCheck.h"
 #include "platform/desktop/ProcessLimits.h"
+#include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/StartError.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -34,8 +32,6 @@ namespace
 {
 
 using namespace Engine;
-
-std::atomic<bool> terminationRequested = false;
 
 Environment DesktopEnvironment(const CommandLine& options, const Platform::DeviceProfile& profile,
                                std::shared_ptr<IFileSystem> files)
@@ -59,50 +55,13 @@ void PrintToConsole(const LogEntry& entry)
                ToQt(entry.text).remove(richText).toStdString());
 }
 
-// What a quit signal leaves undone after this long, a stalled start or loop would never do. Every play is on disk
-// already.
-constexpr unsigned QuitGraceSeconds = 5;
-
-// A signal handler may do next to nothing, so it leaves a flag for the event loop to find, and an alarm that ends the
-// game as a quit does when the loop never finds it.
-void AskToQuit(int)
-{
-    if (!terminationRequested.exchange(true))
-        ::alarm(QuitGraceSeconds);
-}
-
-// Before anything is started: a start that hangs ends on a quit signal too. A hang-up that was ignored when the game
-// was started, as under nohup, stays ignored.
-void CatchQuitSignals()
-{
-    std::signal(SIGALRM, [](int) { ::_exit(0); });
-    struct sigaction hangUp = {};
-    const bool hangUpIgnored = ::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_IGN;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        if (signal != SIGHUP || !hangUpIgnored)
-            std::signal(signal, AskToQuit);
-}
-
-void QuitOnTermination(QTimer& poll)
-{
-    poll.callOnTimeout([] {
-        if (terminationRequested)
-            QCoreApplication::exit();
-    });
-    poll.start(250);
-}
-
 } // namespace
 
 int RunOnDesktop(const CommandLine& options, char* programName, const Action& beforeLaunch)
 {
-    CatchQuitSignals();
-    // A journal's reader that goes away makes the next line fail to be written, rather than end the game, and so does a
-    // file that grows past the size that the system allows: both are told as a full disk is.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-    Platform::RaiseOpenFileLimit();
-    Platform::RaiseAddressSpaceLimit();
+    Platform::CatchQuitSignals();
+    Platform::IgnoreSignalsOfFailedWrites();
+    Platform::RaiseProcessLimits();
     const Platform::DeviceProfile profile = Platform::DeviceProfile::Load(options.device);
     const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
     // One disk for the run, which keeps a journal that is a FIFO open from its check on.
@@ -111,16 +70,17 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     if (options.journal)
         Platform::CheckJournal(*files, *options.journal, options.dataFolder);
     Platform::DisplayConnection display = Platform::CheckDisplay();
-    Platform::KeepNoCacheBelowRelativeHome();
+    Platform::KeepNoCacheBelowRelativeFolders();
 
     int argumentCount = 1;
     const QGuiApplication application(argumentCount, &programName);
     display.reset();
     PrepareQt();
     QTimer terminationPoll;
-    QuitOnTermination(terminationPoll);
+    Platform::QuitOnQuitSignal(terminationPoll);
 
     Runtime runtime(DesktopEnvironment(options, profile, files));
+    const Platform::ThreadStartWatch threadStarts([&runtime](const std::string& reason) { runtime.Abandon(reason); });
     // Silent until a load hook has found out whether this device has QA access.
     Log().SetEnabled(Build().isDevelopmentBuild);
     Log().OnMessage.Subscribe(runtime, PrintToConsole);

@@ -10,8 +10,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <netinet/in.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,13 +53,17 @@ QProcessEnvironment OnDisplay(const QString& display)
     return environment;
 }
 
+// In the child, before it becomes the game.
+void BecomeNobodyIfRoot()
+{
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(99);
+}
+
 // Root may open any file, so a copy that should meet a file that it cannot open runs as nobody.
 void AsAnotherUserIfRoot(QProcess& app)
 {
-    app.setChildProcessModifier([] {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(99);
-    });
+    app.setChildProcessModifier(BecomeNobodyIfRoot);
 }
 
 struct ProcessLimit
@@ -68,9 +74,14 @@ struct ProcessLimit
 };
 
 // As a shell's ulimit sets them: the soft limit, and the hard one, past which the process cannot raise it, when given.
+// The system holds root to no limit of threads, so a copy under one runs as nobody.
 void WithLimits(QProcess& app, const std::vector<ProcessLimit>& limits)
 {
+    const bool asAnotherUser =
+        std::ranges::any_of(limits, [](const ProcessLimit& limit) { return limit.resource == RLIMIT_NPROC; });
     app.setChildProcessModifier([=] {
+        if (asAnotherUser)
+            BecomeNobodyIfRoot();
         for (const auto& [resource, soft, hard] : limits)
         {
             rlimit limit = {};
@@ -82,11 +93,14 @@ void WithLimits(QProcess& app, const std::vector<ProcessLimit>& limits)
     });
 }
 
-// The address sanitizer reserves far more address space than any limit of it that these tests set.
+// The address sanitizer reserves far more address space than any limit of it that these tests set, and its leak check
+// at the exit needs a thread of its own.
 bool CanRunUnder(const std::vector<ProcessLimit>& limits)
 {
 #ifdef __SANITIZE_ADDRESS__
-    return std::ranges::none_of(limits, [](const ProcessLimit& limit) { return limit.resource == RLIMIT_AS; });
+    return std::ranges::none_of(limits, [](const ProcessLimit& limit) {
+        return limit.resource == RLIMIT_AS || (limit.resource == RLIMIT_NPROC && limit.hard);
+    });
 #else
     static_cast<void>(limits);
     return true;
@@ -140,6 +154,16 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
     ASSERT_TRUE(QDir().mkpath(foreign));
     WriteFile(foreign + "/lock", "");
     ASSERT_TRUE(QFile::setPermissions(foreign + "/lock", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    // Reading the process's own memory from its start fails as a disk that cannot be read does.
+    const QString unreadable = scratch.filePath("unreadable");
+    ASSERT_TRUE(QDir().mkpath(unreadable) && QFile::link("/proc/self/mem", unreadable + "/preferences.json"));
+    // Of the user whom the limit of threads holds, as the system wants it, so that Qt has nothing to say of it.
+    const QString runtime = scratch.filePath("runtime"), ownRuntime = scratch.filePath("own-runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime) && ::chmod(runtime.toLocal8Bit(), 0700) == 0);
+    ASSERT_TRUE(::geteuid() != 0 || ::chown(runtime.toLocal8Bit(), 65534, 65534) == 0);
+    ASSERT_TRUE(QDir().mkpath(ownRuntime) && ::chmod(ownRuntime.toLocal8Bit(), 0700) == 0);
+    const QString shared = scratch.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(shared) && ::chmod(shared.toLocal8Bit(), 0777) == 0);
     ASSERT_EQ(::chmod(scratch.path().toLocal8Bit(), 0755), 0);
 
     const Refusal cases[] = {
@@ -188,11 +212,29 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
          false,
          {{RLIMIT_NOFILE, 20, 20}}},
         {{"--data-dir", data},
-         "the system lets the game use only 1024 MB of memory (ulimit -v), and it needs 2048",
+         "the system lets the game use only 300 MB of memory (ulimit -v), and on ",
          std::nullopt,
          {},
          false,
-         {{RLIMIT_AS, 1 << 30, 1 << 30}}},
+         {{RLIMIT_AS, 300 << 20, 300 << 20}}},
+        {{"--data-dir", data},
+         "the system lets the game use only 64 KB of stack (ulimit -s), and it needs ",
+         std::nullopt,
+         {},
+         false,
+         {{RLIMIT_STACK, 64 << 10, 64 << 10}}},
+        {{"--data-dir", shared + "/data"},
+         "a thread of the game could not start (Resource temporarily unavailable): the system lets this user only 8 "
+         "processes and threads at once (ulimit -u)",
+         std::nullopt,
+         {{"XDG_RUNTIME_DIR", runtime}, {"HOME", shared}},
+         false,
+         {{RLIMIT_NPROC, 8, 8}}},
+        // Abandoned before the loop, which would wait for ever.
+        {{"--data-dir", unreadable},
+         "cannot read " + unreadable.toStdString() + "/preferences.json: Input/output error",
+         std::nullopt,
+         {{"XDG_RUNTIME_DIR", ownRuntime}}},
     };
     for (const auto& [arguments, complaint, display, environment, asAnotherUser, limits] : cases)
     {
@@ -365,27 +407,27 @@ TEST(CommandLine, ADataFolderRemovedUnderALiveCopyIsMadeAgainAndNoOtherIsWritten
     }
 }
 
-// Limits that a shell may have set: the game raises what it may, a file that would grow past the size allowed is
-// refused as on a full disk, and a quit signal ends the game even where it hangs, as where the system lets it start no
-// thread.
+// Limits that a shell may have set: the game raises what it may, keeps the stacks of its threads to the usual size,
+// and a file that would grow past the size allowed is refused as on a full disk.
 TEST(CommandLine, TheLimitsOfTheProcessNeitherEndTheGameNorKeepItFromQuitting)
 {
     const QTemporaryDir scratch;
+    ASSERT_EQ(::chmod(scratch.path().toLocal8Bit(), 0777), 0);
     struct Limits
     {
         const char* name;
         std::vector<ProcessLimit> limits;
-        bool starts = true;
     };
     constexpr rlim_t Gigabyte = 1 << 30;
     const Limits cases[] = {
         {"open files, below what may be raised", {{RLIMIT_NOFILE, 15}}},
+        {"a stack, below what may be raised", {{RLIMIT_STACK, 64 << 10}}},
+        {"threads, below what may be raised", {{RLIMIT_NPROC, 1}}},
         {"the size of a file", {{RLIMIT_FSIZE, 2048, 2048}}},
-        {"a thread's stack larger than the address space",
-         {{RLIMIT_STACK, 4 * Gigabyte, 4 * Gigabyte}, {RLIMIT_AS, 3 * Gigabyte, 3 * Gigabyte}},
-         false},
+        {"a stack larger than the address space",
+         {{RLIMIT_STACK, 4 * Gigabyte, 4 * Gigabyte}, {RLIMIT_AS, 3 * Gigabyte, 3 * Gigabyte}}},
     };
-    for (const auto& [name, limits, starts] : cases)
+    for (const auto& [name, limits] : cases)
     {
         if (!CanRunUnder(limits))
             continue;
@@ -393,10 +435,7 @@ TEST(CommandLine, TheLimitsOfTheProcessNeitherEndTheGameNorKeepItFromQuitting)
         WithLimits(app, limits);
         const QString journal = scratch.filePath(name) + ".journal";
         app.start(Game(), {"--data-dir", scratch.filePath(name), "--journal", journal});
-        if (starts)
-        {
-            ASSERT_TRUE(HasStarted(app, journal)) << name << ": " << app.readAllStandardError().toStdString();
-        }
+        ASSERT_TRUE(HasStarted(app, journal)) << name << ": " << app.readAllStandardError().toStdString();
         ASSERT_FALSE(app.waitForFinished(2000)) << name << ": " << app.readAllStandardError().toStdString();
         app.terminate();
         ASSERT_TRUE(app.waitForFinished(10000)) << name;
@@ -429,6 +468,43 @@ TEST(CommandLine, AQuitThatLeavesAFileUnwrittenNamesItAndEndsWithStatusTwo)
     EXPECT_TRUE(preferences.open(QIODevice::ReadOnly) && preferences.readAll() == stored);
 }
 
+// An X server that takes the connection and never answers holds the start up for good, as a system that lets the game
+// start no thread may. A quit signal ends it all the same, and it says that what it had not yet written may be lost.
+TEST(CommandLine, AQuitThatCannotFinishSaysSoAndIsNoCleanQuit)
+{
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    int display = 100;
+    for (sockaddr_in address = {.sin_family = AF_INET,
+                               .sin_port = 0,
+                               .sin_addr = {htonl(INADDR_LOOPBACK)},
+                               .sin_zero = {}};
+         display < 400; ++display)
+    {
+        address.sin_port = htons(static_cast<std::uint16_t>(6000 + display));
+        if (::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+            break;
+    }
+    ASSERT_EQ(::listen(server, 4), 0);
+
+    const QTemporaryDir scratch;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    {
+        QProcess app;
+        app.setProcessEnvironment(OnDisplay(QString("127.0.0.1:%1").arg(display)));
+        app.start(Game(), {"--data-dir", scratch.filePath("data")});
+        ASSERT_FALSE(app.waitForFinished(1000)) << app.readAllStandardError().toStdString();
+        ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), signal), 0);
+        ASSERT_TRUE(app.waitForFinished(10000)) << signal;
+        const QByteArray said = app.readAllStandardError();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(app.exitCode(), 3) << signal;
+        EXPECT_THAT(said.toStdString(), testing::HasSubstr("did not finish quitting within 5 seconds"));
+        EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+    }
+    ::close(server);
+}
+
 // As under nohup.
 TEST(CommandLine, AHangUpThatWasIgnoredAtTheStartStaysIgnored)
 {
@@ -446,21 +522,27 @@ TEST(CommandLine, AHangUpThatWasIgnoredAtTheStartStaysIgnored)
 }
 
 // With a HOME that is not an absolute path, a cache kept below it would be kept wherever the game was started from, or
-// at the root; so would one kept below an XDG cache folder that is not an absolute path.
-TEST(CommandLine, NothingIsWrittenBelowAHomeThatIsNotAnAbsolutePath)
+// at the root; so would one kept below an XDG cache folder that is not an absolute path, whatever HOME is.
+TEST(CommandLine, NothingIsWrittenBelowAHomeOrACacheFolderThatIsNotAnAbsolutePath)
 {
     const QTemporaryDir scratch;
     const QString home = QString("relative-home-%1").arg(QCoreApplication::applicationPid());
     const QString cache = QString("relative-cache-%1").arg(QCoreApplication::applicationPid());
     const QString started = scratch.filePath("started");
     ASSERT_TRUE(QDir().mkpath(started));
-    for (const bool withCacheFolder : {false, true})
+    struct Folders
+    {
+        QString home;
+        std::optional<QString> cache;
+    };
+    for (const auto& [homeFolder, cacheFolder] :
+         {Folders{home, std::nullopt}, Folders{home, cache}, Folders{scratch.filePath("home"), cache}})
     {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.remove("QML_DISABLE_DISK_CACHE");
-        variables.insert("HOME", home);
-        if (withCacheFolder)
-            variables.insert("XDG_CACHE_HOME", cache);
+        variables.insert("HOME", homeFolder);
+        if (cacheFolder)
+            variables.insert("XDG_CACHE_HOME", *cacheFolder);
         else
             variables.remove("XDG_CACHE_HOME");
         QProcess app;

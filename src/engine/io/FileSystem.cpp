@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace Engine
 {
@@ -216,15 +217,16 @@ Bytes DiskFileSystem::Read(const Path& file) const
 }
 
 // A file of the kernel's, such as /proc/self/pagemap, says that it is empty and goes on without end. Some of them take
-// only reads of whole records, so the buffer is always offered whole.
+// only reads of whole records, so the buffer is always offered whole. It is not on the stack, which may be small.
 Bytes DiskFileSystem::Read(const Path& file, std::size_t limit) const
 {
     const Descriptor descriptor = OpenPlainFile(file, O_RDONLY);
     const std::size_t most = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
     Bytes content;
-    std::array<char, 64 * 1024> buffer;
+    std::vector<char> buffer;
     try
     {
+        buffer.resize(64 * 1024);
         while (content.size() < most)
         {
             const ssize_t count = ::read(descriptor.Get(), buffer.data(), buffer.size());

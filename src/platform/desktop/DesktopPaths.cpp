@@ -63,7 +63,7 @@ Path DefaultDataFolder()
 
 // The XDG rules ignore a cache folder that is not an absolute path; the graphics library and Qt would write below it,
 // relative to wherever the game was started from or to the root.
-void KeepNoCacheBelowRelativeHome()
+void KeepNoCacheBelowRelativeFolders()
 {
     const auto isAbsolute = [](const char* name) {
         const char* path = std::getenv(name);

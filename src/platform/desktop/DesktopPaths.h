@@ -11,7 +11,7 @@ Engine::Path DefaultDataFolder();
 /// Qt keeps its cache of compiled screens, and the graphics library its own, below the XDG cache folder, or below HOME
 /// when that is not set. A cache folder that is not an absolute path is not used, and a HOME that is not one names no
 /// folder of the player's: then no cache of compiled screens is kept.
-void KeepNoCacheBelowRelativeHome();
+void KeepNoCacheBelowRelativeFolders();
 
 /// Throws StartError when the journal cannot be written, or would be written into one of the game's own files.
 void CheckJournal(Engine::IFileSystem& files, const Engine::Path& file, const Engine::Path& dataFolder);

@@ -1,17 +1,37 @@
 #include "platform/desktop/PluginThread.h"
 
+#include "platform/desktop/ProcessLimits.h"
+
+#include <optional>
+#include <system_error>
+
 namespace Platform
 {
 
+// Without its thread, a plug-in never answers, and the game would wait for it for ever.
 void PluginThread::Post(Engine::Action job)
 {
-    const std::scoped_lock lock(_mutex);
-    if (_finishing)
-        return;
-    _jobs.push_back(std::move(job));
-    if (!_thread.joinable())
-        _thread = std::thread(&PluginThread::Work, this);
-    _changed.notify_all();
+    std::optional<std::string> startFailure;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_finishing)
+            return;
+        _jobs.push_back(std::move(job));
+        if (!_thread.joinable())
+        {
+            try
+            {
+                _thread = std::thread(&PluginThread::Work, this);
+            }
+            catch (const std::system_error& error)
+            {
+                startFailure = error.code().message();
+            }
+        }
+        _changed.notify_all();
+    }
+    if (startFailure)
+        TellThreadCouldNotStart(*startFailure);
 }
 
 void PluginThread::WaitUntilIdle()

@@ -1,0 +1,92 @@
+#include "platform/desktop/QuitSignals.h"
+
+#include <QCoreApplication>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+
+namespace Platform
+{
+namespace
+{
+
+std::atomic<bool> quitRequested = false;
+
+// What a quit signal leaves undone after this long, a stalled start or loop would never do.
+constexpr unsigned QuitGraceSeconds = 5;
+
+// Every play that the disk took is on it already; one that it refused, and a data folder that has gone, wait to be
+// written until the quit, which has not finished.
+constexpr std::string_view UnfinishedQuit = "canasta: the game did not finish quitting within 5 seconds, so a play or "
+                                            "setting that it had not yet written, as to a full disk or a data folder "
+                                            "that has gone, may be lost.\n";
+
+// The line and status of a game that cannot go on, once they are set: a signal handler may read nothing else.
+std::array<char, 1024> endingLine;
+std::atomic<std::size_t> endingLength = 0;
+std::atomic<int> endingStatus = UnfinishedQuitStatus;
+std::atomic_flag endingChosen;
+
+// Only what is safe in a signal handler; and not _exit, whose status the sanitizers replace with their own.
+void EndUnfinishedQuit(int)
+{
+    const std::size_t length = endingLength.load();
+    static_cast<void>(length > 0 ? ::write(STDERR_FILENO, endingLine.data(), length)
+                                 : ::write(STDERR_FILENO, UnfinishedQuit.data(), UnfinishedQuit.size()));
+    std::_Exit(endingStatus.load());
+}
+
+// A signal handler may do next to nothing, so it leaves a flag for the event loop to find, and an alarm that ends the
+// game when the loop never finds it.
+void AskToQuit(int)
+{
+    if (!quitRequested.exchange(true))
+        ::alarm(QuitGraceSeconds);
+}
+
+} // namespace
+
+void CatchQuitSignals()
+{
+    std::signal(SIGALRM, EndUnfinishedQuit);
+    struct sigaction hangUp = {};
+    const bool hangUpIgnored = ::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_IGN;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        if (signal != SIGHUP || !hangUpIgnored)
+            std::signal(signal, AskToQuit);
+}
+
+// A journal's reader that goes away makes the next line fail to be written, rather than end the game, and so does a
+// file that grows past the size that the system allows: both are told as a full disk is.
+void IgnoreSignalsOfFailedWrites()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void EndUnlessEndedSoon(const std::string& line, int status)
+{
+    if (endingChosen.test_and_set())
+        return;
+    const std::string said = line.substr(0, endingLine.size() - 1) + "\n";
+    std::ranges::copy(said, endingLine.begin());
+    endingStatus = status;
+    endingLength = said.size();
+    ::alarm(QuitGraceSeconds);
+}
+
+void QuitOnQuitSignal(QTimer& poll)
+{
+    poll.callOnTimeout([] {
+        if (quitRequested)
+            QCoreApplication::exit();
+    });
+    poll.start(250);
+}
+
+} // namespace Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTimer>
+
+#include <string>
+
+namespace Platform
+{
+
+/// The status of a quit that the game could not finish in time, which may have left something unwritten.
+constexpr int UnfinishedQuitStatus = 3;
+
+/// Before anything is started: a quit signal (TERM, INT, or HUP, where that was not ignored when the game was started,
+/// as under nohup) ends the game, also where a start or the loop has stalled and never acts on it. Then the game says
+/// so in one line and ends with UnfinishedQuitStatus.
+void CatchQuitSignals();
+
+/// The signals by which a write that fails would end the game.
+void IgnoreSignalsOfFailedWrites();
+
+/// Ends the event loop, once it runs, when a quit signal has come.
+void QuitOnQuitSignal(QTimer& poll);
+
+/// Where the game cannot go on, and may be stalled for good: unless it has ended in the time that a quit signal leaves
+/// it, it ends then with this line, its first, and this status. The text of the first call is kept.
+void EndUnlessEndedSoon(const std::string& line, int status);
+
+} // namespace Platform
