@@ -56,6 +56,21 @@ QRectF AreaOf(const PlayerRun& run, const std::string& name)
     return item ? Ui::AreaOf(*item) : QRectF();
 }
 
+// The human holds a King alone, and the side has a canasta: discarding it goes out.
+bool ResumeAtTheLastCard(PlayerRun& run, const Engine::Action& prepare = {})
+{
+    PlayerRun::Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
+    lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
+    return run.Resume(lastCard, prepare);
+}
+
+bool DiscardTheLastCard(PlayerRun& run)
+{
+    run.Select(Rank::King);
+    run.TapDiscardPile();
+    return run.RunUntilShows("roundBoard");
+}
+
 bool HoldsNewGameBan()
 {
     return std::ranges::count(Tessel::AdVisibilityBanManager::BansOn(Tessel::ZtAdType::Banner), "On New Game",
@@ -158,13 +173,9 @@ TEST(GameScreen, AGameThatCannotBeSavedAsTheRoundEndsIsToldOverTheBoard)
     {
         SCOPED_TRACE(name);
         PlayerRun run(profile);
-        PlayerRun::Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
-        lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
-        ASSERT_TRUE(run.Resume(lastCard));
+        ASSERT_TRUE(ResumeAtTheLastCard(run));
         run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000);
-        run.Select(Rank::King);
-        run.TapDiscardPile();
-        ASSERT_TRUE(run.RunUntilShows("roundBoard"));
+        ASSERT_TRUE(DiscardTheLastCard(run));
         run.Screen.SaveScreenshot(fmt::format("cannot-save-over-board-{}", name));
         EXPECT_TRUE(run.Screen.IsDrawnOver("ruleMessage", "roundBoard"));
 
@@ -183,15 +194,11 @@ TEST(GameScreen, TheRoundsBoardShowsTheWidestTotalsClearOfTheTarget)
     {
         SCOPED_TRACE(name);
         PlayerRun run(profile);
-        PlayerRun::Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
-        lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
-        ASSERT_TRUE(run.Resume(lastCard, [] {
+        ASSERT_TRUE(ResumeAtTheLastCard(run, [] {
             Prefs().SetInt("US", -1'000'000);
             Prefs().SetInt("THEM", -1'000'000);
         }));
-        run.Select(Rank::King);
-        run.TapDiscardPile();
-        ASSERT_TRUE(run.RunUntilShows("roundBoard"));
+        ASSERT_TRUE(DiscardTheLastCard(run));
         ASSERT_TRUE(run.Settle());
         run.Screen.SaveScreenshot(fmt::format("widest-totals-{}", name));
         for (const std::string side : {"0", "1"})
@@ -245,15 +252,11 @@ TEST(GameScreen, TheRoundsBoardNumbersARoundOfAResumedGameAsTheGamesBoardDoes)
     {
         SCOPED_TRACE(name);
         PlayerRun run(profile);
-        PlayerRun::Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
-        lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
-        ASSERT_TRUE(run.Resume(lastCard, [] {
+        ASSERT_TRUE(ResumeAtTheLastCard(run, [] {
             GamePersistence::SaveUncountedRound({4600, 385});
             GamePersistence::CountRound({4600, 385}, {4600, 385});
         }));
-        run.Select(Rank::King);
-        run.TapDiscardPile();
-        ASSERT_TRUE(run.RunUntilShows("roundBoard"));
+        ASSERT_TRUE(DiscardTheLastCard(run));
         EXPECT_TRUE(run.Screen.ShowsText("Round 2"));
         EXPECT_FALSE(run.Screen.ShowsText("Round 1"));
 
