@@ -104,10 +104,15 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     }
     if (const std::optional<std::string> reason = runtime.ReasonAbandoned())
         throw Platform::StartError(*reason);
-    // Whatever the quit could not write is lost, which a supervisor must be able to tell from a clean quit.
+    // Whatever the quit could not write is lost, which a supervisor must be able to tell from a clean quit. It is told
+    // before the window and the libraries are let go of, which may take longer than a quit signal allows.
     runtime.Quit();
     if (const std::optional<std::string> unwritten = Unwritten().Summary())
-        throw Platform::StartError(*unwritten);
+    {
+        Platform::TellWhyItEnds(*unwritten);
+        status = Platform::StartErrorStatus;
+    }
+    Platform::QuitHasWritten(status);
     return status;
 }
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     }
     catch (const Platform::StartError& error)
     {
-        fmt::print(stderr, "canasta: {}\n", error.what());
-        return 2;
+        Platform::TellWhyItEnds(error.what());
+        return Platform::StartErrorStatus;
     }
 }

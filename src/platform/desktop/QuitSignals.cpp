@@ -31,10 +31,14 @@ std::array<char, 1024> endingLine;
 std::atomic<std::size_t> endingLength = 0;
 std::atomic<int> endingStatus = UnfinishedQuitStatus;
 std::atomic_flag endingChosen;
+// The status of a quit that has written all that it could; negative until then.
+std::atomic<int> writtenStatus = -1;
 
 // Only what is safe in a signal handler; and not _exit, whose status the sanitizers replace with their own.
 void EndUnfinishedQuit(int)
 {
+    if (const int status = writtenStatus.load(); status >= 0)
+        std::_Exit(status);
     const std::size_t length = endingLength.load();
     static_cast<void>(length > 0 ? ::write(STDERR_FILENO, endingLine.data(), length)
                                  : ::write(STDERR_FILENO, UnfinishedQuit.data(), UnfinishedQuit.size()));
@@ -78,6 +82,11 @@ void EndUnlessEndedSoon(const std::string& line, int status)
     endingStatus = status;
     endingLength = said.size();
     ::alarm(QuitGraceSeconds);
+}
+
+void QuitHasWritten(int status)
+{
+    writtenStatus = status;
 }
 
 void QuitOnQuitSignal(QTimer& poll)

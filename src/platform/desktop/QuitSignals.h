@@ -18,6 +18,10 @@ void CatchQuitSignals();
 /// The signals by which a write that fails would end the game.
 void IgnoreSignalsOfFailedWrites();
 
+/// Once the quit has written all that it could and said what it could not: letting go of the window and the libraries
+/// has nothing more to write, so where it stalls, the game ends in silence with the quit's own status.
+void QuitHasWritten(int status);
+
 /// Ends the event loop, once it runs, when a quit signal has come.
 void QuitOnQuitSignal(QTimer& poll);
 
