@@ -207,7 +207,7 @@ void TellThreadCouldNotStart(const std::string& error)
         return;
     Starts().firstFailure = ThreadFailure(error);
     // What the thread would have done, the window or the game may wait for for ever.
-    EndUnlessEndedSoon("canasta: " + *Starts().firstFailure, StartErrorStatus);
+    EndUnlessEndedSoon(*Starts().firstFailure, StartErrorStatus);
     if (Starts().listener)
         Starts().listener(*Starts().firstFailure);
 }

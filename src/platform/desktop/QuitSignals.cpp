@@ -1,5 +1,7 @@
 #include "platform/desktop/QuitSignals.h"
 
+#include "platform/desktop/StartError.h"
+
 #include <QCoreApplication>
 #include <unistd.h>
 
@@ -21,7 +23,7 @@ std::atomic<bool> quitRequested = false;
 constexpr unsigned QuitGraceSeconds = 5;
 
 // Every play that the disk took is on it already; one that it refused, and a data folder that has gone, wait to be
-// written until the quit, which has not finished.
+// written until the quit, which has not finished. The line is whole from the start, as a signal handler can make none.
 constexpr std::string_view UnfinishedQuit = "canasta: the game did not finish quitting within 5 seconds, so a play or "
                                             "setting that it had not yet written, as to a full disk or a data folder "
                                             "that has gone, may be lost.\n";
@@ -73,11 +75,16 @@ void IgnoreSignalsOfFailedWrites()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void EndUnlessEndedSoon(const std::string& line, int status)
+void EndUnlessEndedSoon(const std::string& reason, int status)
 {
     if (endingChosen.test_and_set())
         return;
-    const std::string said = line.substr(0, endingLine.size() - 1) + "\n";
+    std::string said = LineTellingWhyItEnds(reason);
+    if (said.size() > endingLine.size())
+    {
+        said.resize(endingLine.size());
+        said.back() = '\n';
+    }
     std::ranges::copy(said, endingLine.begin());
     endingStatus = status;
     endingLength = said.size();

@@ -26,7 +26,7 @@ void QuitHasWritten(int status);
 void QuitOnQuitSignal(QTimer& poll);
 
 /// Where the game cannot go on, and may be stalled for good: unless it has ended in the time that a quit signal leaves
-/// it, it ends then with this line, its first, and this status. The text of the first call is kept.
-void EndUnlessEndedSoon(const std::string& line, int status);
+/// it, it ends then with the line that tells this reason, its first, and this status. The first call's is kept.
+void EndUnlessEndedSoon(const std::string& reason, int status);
 
 } // namespace Platform

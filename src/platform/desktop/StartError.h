@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace Platform
@@ -19,10 +20,16 @@ public:
 /// The status of a game that ends over a StartError, after one line that tells it.
 constexpr int StartErrorStatus = 2;
 
-/// That line, and the one of a quit that could not keep everything.
+/// The one line by which the game tells why it ends as it does: over a StartError, after a quit that could not keep
+/// everything, or where it cannot go on.
+inline std::string LineTellingWhyItEnds(std::string_view reason)
+{
+    return fmt::format("canasta: {}\n", reason);
+}
+
 inline void TellWhyItEnds(std::string_view reason)
 {
-    fmt::print(stderr, "canasta: {}\n", reason);
+    std::fputs(LineTellingWhyItEnds(reason).c_str(), stderr);
 }
 
 } // namespace Platform
