@@ -43,6 +43,19 @@ void WriteFile(const QString& path, const QByteArray& content)
         << path.toStdString();
 }
 
+// None where the file cannot be read.
+std::optional<QByteArray> ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+// The lines by which the game has told why it ended.
+QStringList LinesTellingWhyItEnded(QProcess& app)
+{
+    return QString(app.readAllStandardError()).split('\n').filter(QRegularExpression("^canasta:"));
+}
+
 // Without QT_QPA_PLATFORM, Qt has only the X display that DISPLAY names.
 QProcessEnvironment OnDisplay(const QString& display)
 {
@@ -326,10 +339,8 @@ TEST(CommandLine, OnlyALiveCopyKeepsAnotherOffTheDataFolder)
         EXPECT_EQ(app.exitCode(), 0) << damage;
     }
 
-    QFile kept(scratch.filePath("a folder with a file in it") + "/lock.aside-1/kept");
-    EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == "kept");
-    QFile elsewhere(scratch.filePath("elsewhere"));
-    EXPECT_TRUE(elsewhere.open(QIODevice::ReadOnly) && elsewhere.readAll() == "not the game's");
+    EXPECT_EQ(ReadFile(scratch.filePath("a folder with a file in it") + "/lock.aside-1/kept"), "kept");
+    EXPECT_EQ(ReadFile(scratch.filePath("elsewhere")), "not the game's");
 }
 
 // The player or a cleaning tool may remove the data folder while the game runs. What the game holds is all that is left
@@ -373,11 +384,9 @@ TEST(CommandLine, ADataFolderRemovedUnderALiveCopyIsMadeAgainAndNoOtherIsWritten
         takeName(data, other);
         app.terminate();
         ASSERT_TRUE(app.waitForFinished());
-        const QStringList said =
-            QString(app.readAllStandardError()).split('\n').filter(QRegularExpression("^canasta:"));
+        const QStringList said = LinesTellingWhyItEnded(app);
 
-        QFile preferences(data + "/preferences.json");
-        const bool written = preferences.open(QIODevice::ReadOnly) && preferences.readAll().contains("ThisCopysOwn");
+        const bool written = ReadFile(data + "/preferences.json").value_or("").contains("ThisCopysOwn");
         EXPECT_EQ(written, madeAgain);
         if (madeAgain)
         {
@@ -395,8 +404,7 @@ TEST(CommandLine, ADataFolderRemovedUnderALiveCopyIsMadeAgainAndNoOtherIsWritten
                                        testing::HasSubstr("Another folder has taken the name of the data folder")));
             EXPECT_THAT(QDir(other).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
         }
-        QFile aside(scratch.filePath("data.aside-1"));
-        EXPECT_EQ(aside.open(QIODevice::ReadOnly) && aside.readAll() == "kept", name == std::string_view("a file"));
+        EXPECT_EQ(ReadFile(scratch.filePath("data.aside-1")) == "kept", name == std::string_view("a file"));
         if (otherCopy)
         {
             otherCopy->terminate();
@@ -461,11 +469,9 @@ TEST(CommandLine, AQuitThatLeavesAFileUnwrittenNamesItAndEndsWithStatusTwo)
     app.terminate();
     ASSERT_TRUE(app.waitForFinished());
     EXPECT_EQ(app.exitCode(), 2);
-    const QStringList said = QString(app.readAllStandardError()).split('\n').filter(QRegularExpression("^canasta:"));
-    EXPECT_EQ(said.join('\n').toStdString(),
+    EXPECT_EQ(LinesTellingWhyItEnded(app).join('\n').toStdString(),
               "canasta: could not keep " + data.toStdString() + "/preferences.json: File too large");
-    QFile preferences(data + "/preferences.json");
-    EXPECT_TRUE(preferences.open(QIODevice::ReadOnly) && preferences.readAll() == stored);
+    EXPECT_EQ(ReadFile(data + "/preferences.json"), stored);
 }
 
 // An X server that takes the connection and never answers holds the start up for good, as a system that lets the game

@@ -66,9 +66,7 @@ struct EndOfRound : RoughRun
 {
     explicit EndOfRound(int seed) : RoughRun(Devices[0], seed)
     {
-        Position position{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
-        position.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
-        EXPECT_TRUE(Resume(position));
+        EXPECT_TRUE(Resume(OneDiscardFromGoingOut()));
         Quit();
         FirstOperation = Disk->CountOperations();
     }

@@ -20,16 +20,6 @@ struct Rest : Test
     AudioSource& source = Scenes().Create<AudioSource>("source");
     const std::vector<std::string>& told = run.Speaker->Told;
 
-    // A silent clip of a hundred samples a second.
-    static AudioClip Clip(const std::string& name, double seconds)
-    {
-        const auto bytes = static_cast<std::size_t>(seconds * 200);
-        std::string wav = "RIFF" + std::string(32, '\0') + "data" + std::string(4 + bytes, '\0');
-        wav[22] = 1, wav[24] = 100, wav[34] = 16;
-        Resources::Override(name, wav);
-        return AudioClip(name);
-    }
-
     // What the device has been told since the mark.
     std::vector<std::string> Since(std::size_t mark) const { return {told.begin() + mark, told.end()}; }
 };
@@ -37,7 +27,7 @@ struct Rest : Test
 // A one-shot is over a little after its clip, when the device has played it out.
 TEST_F(Rest, TheOutputRestsAQuietSpellAfterTheLastSoundAndWakesBeforeTheNext)
 {
-    const AudioClip card = Clip("card.wav", 0.2);
+    const AudioClip card = Testing::SilentClip("card.wav", 0.2);
     source.PlayOneShot(card);
     run.RunFor(0.3s + OutputRest::QuietSpell - 0.1s);
     EXPECT_THAT(told, ElementsAre("play card.wav", "end card.wav"));
@@ -54,17 +44,17 @@ TEST_F(Rest, TheOutputRestsAQuietSpellAfterTheLastSoundAndWakesBeforeTheNext)
 TEST_F(Rest, TheOutputNeverRestsWhileASoundPlays)
 {
     auto& music = Scenes().Create<AudioSource>("music");
-    music.Clip = Clip("music.wav", 1);
+    music.Clip = Testing::SilentClip("music.wav", 1);
     music.Loop = true;
     music.Play();
-    source.PlayOneShot(Clip("card.wav", 0.2));
+    source.PlayOneShot(Testing::SilentClip("card.wav", 0.2));
     run.RunFor(OutputRest::QuietSpell * 3);
     EXPECT_THAT(told, ElementsAre("play music.wav", "play card.wav", "end card.wav"));
 
     // A sound that begins within the spell starts it again from its own end.
     music.Stop();
     run.RunFor(OutputRest::QuietSpell - 0.5s);
-    source.PlayOneShot(Clip("long.wav", 1));
+    source.PlayOneShot(Testing::SilentClip("long.wav", 1));
     run.RunFor(1.1s + OutputRest::QuietSpell - 0.1s);
     EXPECT_THAT(Since(3), ElementsAre("end music.wav", "play long.wav", "end long.wav"));
     run.RunFor(0.2s);
@@ -74,7 +64,7 @@ TEST_F(Rest, TheOutputNeverRestsWhileASoundPlays)
 // A paused sound sounds nothing, and the output wakes before it goes on.
 TEST_F(Rest, APausedSoundLetsTheOutputRest)
 {
-    source.Clip = Clip("music.wav", 1);
+    source.Clip = Testing::SilentClip("music.wav", 1);
     source.Loop = true;
     source.Play();
     run.Step();
@@ -92,7 +82,7 @@ TEST_F(Rest, APausedSoundLetsTheOutputRest)
 // A phone's app in the background holds no audio stream, and its frames, which end the voices, have stopped.
 TEST_F(Rest, ThePausedAppLetsTheOutputRestAtOnce)
 {
-    source.Clip = Clip("music.wav", 1);
+    source.Clip = Testing::SilentClip("music.wav", 1);
     source.Loop = true;
     source.Play();
     run.Step();

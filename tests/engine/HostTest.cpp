@@ -410,11 +410,8 @@ TEST(StripsUnder, WhatTheFramesOfOutlinesCrossIsCutIntoStripsThatFillFewRunsEach
 TEST(AudioSource, PlaysAfterItsDelayThroughTheMixerAndEndsWithItsClip)
 {
     Testing::LaunchedRun run;
-    std::string wav = "RIFF" + std::string(32, '\0') + "data" + std::string(4 + 200, '\0');
-    wav[22] = 1, wav[24] = 100, wav[34] = 16;
-    Resources::Override("second.wav", wav);
     auto& source = Scenes().Create<AudioSource>("source");
-    source.Clip = AudioClip("second.wav");
+    source.Clip = Testing::SilentClip("second.wav", 1);
     source.MixerGroup = "effects";
     Mixer().SetLevel("effects", -20);
 

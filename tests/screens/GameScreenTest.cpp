@@ -56,14 +56,7 @@ QRectF AreaOf(const PlayerRun& run, const std::string& name)
     return item ? Ui::AreaOf(*item) : QRectF();
 }
 
-// The human holds a King alone, and the side has a canasta: discarding it goes out.
-bool ResumeAtTheLastCard(PlayerRun& run, const Engine::Action& prepare = {})
-{
-    PlayerRun::Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
-    lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
-    return run.Resume(lastCard, prepare);
-}
-
+// The King, the last card of OneDiscardFromGoingOut, goes onto the pile.
 bool DiscardTheLastCard(PlayerRun& run)
 {
     run.Select(Rank::King);
@@ -173,7 +166,7 @@ TEST(GameScreen, AGameThatCannotBeSavedAsTheRoundEndsIsToldOverTheBoard)
     {
         SCOPED_TRACE(name);
         PlayerRun run(profile);
-        ASSERT_TRUE(ResumeAtTheLastCard(run));
+        ASSERT_TRUE(run.Resume(PlayerRun::OneDiscardFromGoingOut()));
         run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000);
         ASSERT_TRUE(DiscardTheLastCard(run));
         run.Screen.SaveScreenshot(fmt::format("cannot-save-over-board-{}", name));
@@ -194,7 +187,7 @@ TEST(GameScreen, TheRoundsBoardShowsTheWidestTotalsClearOfTheTarget)
     {
         SCOPED_TRACE(name);
         PlayerRun run(profile);
-        ASSERT_TRUE(ResumeAtTheLastCard(run, [] {
+        ASSERT_TRUE(run.Resume(PlayerRun::OneDiscardFromGoingOut(), [] {
             Prefs().SetInt("US", -1'000'000);
             Prefs().SetInt("THEM", -1'000'000);
         }));
@@ -252,7 +245,7 @@ TEST(GameScreen, TheRoundsBoardNumbersARoundOfAResumedGameAsTheGamesBoardDoes)
     {
         SCOPED_TRACE(name);
         PlayerRun run(profile);
-        ASSERT_TRUE(ResumeAtTheLastCard(run, [] {
+        ASSERT_TRUE(run.Resume(PlayerRun::OneDiscardFromGoingOut(), [] {
             GamePersistence::SaveUncountedRound({4600, 385});
             GamePersistence::CountRound({4600, 385}, {4600, 385});
         }));

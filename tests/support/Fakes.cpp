@@ -1,6 +1,7 @@
 #include "support/Fakes.h"
 
 #include "engine/Runtime.h"
+#include "engine/io/Resources.h"
 
 namespace Testing
 {
@@ -11,6 +12,15 @@ void FakeWeb::Get(const std::string& url, Engine::Duration, std::function<void(E
     const auto page = Pages.find(url);
     Engine::Runtime::Current().Post(
         std::bind_front(done, page != Pages.end() ? page->second : Engine::HttpResponse{404, "Not Found"}));
+}
+
+Engine::AudioClip SilentClip(const std::string& name, double seconds)
+{
+    const auto bytes = static_cast<std::size_t>(seconds * 200);
+    std::string wav = "RIFF" + std::string(32, '\0') + "data" + std::string(4 + bytes, '\0');
+    wav[22] = 1, wav[24] = 100, wav[34] = 16;
+    Engine::Resources::Override(name, wav);
+    return Engine::AudioClip(name);
 }
 
 std::unique_ptr<Engine::IVoice> FakeSpeaker::Play(const Engine::AudioClip& clip, const Engine::VoiceSettings& settings)

@@ -20,6 +20,9 @@ public:
     void Get(const std::string& url, Engine::Duration, std::function<void(Engine::HttpResponse)> done) override;
 };
 
+/// A silent clip of a hundred samples a second, which the resources then hold under the name.
+Engine::AudioClip SilentClip(const std::string& name, double seconds);
+
 /// Notes what is played, and what the device is told, in order: "play sounds/button.wav", "end sounds/button.wav",
 /// "rest", "wake".
 class FakeSpeaker final : public Engine::IAudioOutput

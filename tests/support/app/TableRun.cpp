@@ -23,6 +23,13 @@ bool IsTableStill()
 
 } // namespace
 
+TableRun::Position TableRun::OneDiscardFromGoingOut()
+{
+    Position lastCard{.hands = {{"KH", "6D|AS", "6S", "6H|JD"}}, .hasDrawn = true};
+    lastCard.melds[TeamId::Us] = {"9H|9S|9D|9C|9H|9S|9D"};
+    return lastCard;
+}
+
 bool TableRun::Resume(const Position& position, const Action& prepare)
 {
     Data data{.wasSaved = true, .totalPlayers = position.hands[Seat::Left].empty() ? 2 : 4, .roundSeed = 1};

@@ -26,6 +26,9 @@ public:
         bool hasDrawn = false;
     };
 
+    /// The human holds a King alone beside the side's canasta, and has drawn: the discard goes out.
+    static Position OneDiscardFromGoingOut();
+
     void LaunchWithoutTutorial(const Engine::Action& prepare = {});
     /// Launches into the human's first turn.
     [[nodiscard]] bool DealNewGame(const Engine::Action& prepare = {});
