@@ -33,8 +33,7 @@ std::string PrintJson(const Json& json, bool pretty)
 
 void AddNewMember(Json& object, std::string key, Json value)
 {
-    static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>())
-        .emplace_back(std::move(key), std::move(value));
+    Detail::AppendNewKey(object.get_ref<Json::object_t&>(), std::move(key), std::move(value));
 }
 
 Json JsonConverter<DateTime>::Write(DateTime value)

@@ -187,6 +187,17 @@ constexpr bool KeepsKeysInOrder = requires
     typename T::Container;
 };
 
+/// Adds a key that such a map does not hold yet after the others, without looking for it among them, so that a map
+/// of many keys is made in time in proportion to their number. Answers the element added.
+template <class Map, class Key, class Value>
+requires KeepsKeysInOrder<Map>
+auto& AppendNewKey(Map& map, Key&& key, Value&& value)
+{
+    auto& elements = static_cast<typename Map::Container&>(map);
+    elements.emplace_back(std::forward<Key>(key), std::forward<Value>(value));
+    return elements.back();
+}
+
 // Two keys of the text may be one key of the map, "1" and "01" say, and then the later value is read over the earlier.
 template <class Map>
 void ReadMap(const Json& json, Map& map)
@@ -200,7 +211,7 @@ void ReadMap(const Json& json, Map& map)
         {
             const auto [place, isNew] = places.try_emplace(key, map.size());
             if (isNew)
-                static_cast<typename Map::Container&>(map).emplace_back(key, typename Map::mapped_type{});
+                return AppendNewKey(map, key, typename Map::mapped_type{}).second;
             return (map.begin() + static_cast<std::ptrdiff_t>(place->second))->second;
         }
         else

@@ -49,7 +49,7 @@ struct Engine::JsonConverter<Tessel::SerialDic<K, V>>
         std::set<K> seen;
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (seen.insert(keys[i]).second)
-                static_cast<typename Tessel::SerialDic<K, V>::Container&>(dictionary).emplace_back(keys[i], values[i]);
+                Detail::AppendNewKey(dictionary, keys[i], values[i]);
             else
                 throw JsonError("An item with the same key has already been added.");
     }
