@@ -66,22 +66,26 @@ bool IsWhole(const Json& json)
     return json.is_number_integer() || (json.is_number_float() && isWhole(json.get<double>()));
 }
 
-} // namespace
-
-std::optional<std::int64_t> Detail::IntegerWithin(const Json& json, std::int64_t min, std::uint64_t max)
+// For a whole number.
+std::optional<std::int64_t> Within(const Json& json, std::int64_t min, std::uint64_t max)
 {
-    if (!IsWhole(json))
-        return std::nullopt;
     const auto number = json.get<std::int64_t>();
     const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= max
                                                 : number >= min && std::cmp_less_equal(number, max);
     return fits ? std::optional(number) : std::nullopt;
 }
 
+} // namespace
+
+std::optional<std::int64_t> Detail::IntegerWithin(const Json& json, std::int64_t min, std::uint64_t max)
+{
+    return IsWhole(json) ? Within(json, min, max) : std::nullopt;
+}
+
 std::int64_t Detail::ReadInteger(const Json& json, std::int64_t min, std::uint64_t max)
 {
-    const std::optional<std::int64_t> number = IntegerWithin(json, min, max);
     Expect(IsWhole(json), "a whole number", json);
+    const std::optional<std::int64_t> number = Within(json, min, max);
     Expect(number.has_value(), "a number in range", json);
     return *number;
 }
