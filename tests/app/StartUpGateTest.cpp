@@ -41,10 +41,11 @@ struct StartUpGateTest : Test
 
     bool ReachesTheGame(Engine::Duration within = 1s) { return run.RunUntil(AppRun::HasPassedGate, within); }
 
-    /// The game has loaded without waiting for the form: the consent follows the form, but it is reported once.
+    /// The game has loaded without waiting for the form, and so without a consent: the consent follows the form, whose
+    /// answer is reported once it brings a change.
     void AnswerTheFormThatCameTooLate()
     {
-        EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre("consent"));
+        EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre("no_consent"));
         EXPECT_EQ(run.Calls("Crashlytics", "SetCollectionEnabled").back(), "[false]");
 
         ASSERT_TRUE(run.RunUntil([&] { return ui.Shows("system:Consent"); }, 40s));
@@ -52,7 +53,7 @@ struct StartUpGateTest : Test
         run.RunFor(1s);
         EXPECT_TRUE(Tessel::ConsentManager::Instance().Ads().IsConsentGiven());
         EXPECT_EQ(run.Calls("Crashlytics", "SetCollectionEnabled").back(), "[true]");
-        EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre("consent"));
+        EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre("no_consent", "consent"));
     }
 
     /// The type of each analytics event of this name.
@@ -124,25 +125,56 @@ TEST_F(StartUpGateTest, NoParagraphOfTheDisclaimerEndsOnALoneWordInAnyLanguage)
     }
 }
 
-TEST_F(StartUpGateTest, AEuropeanAnswersThePluginsFormAfterThePanel)
+// The first answer, the one that the privacy options then change it to.
+struct EuropeanAnswerTest : StartUpGateTest, WithParamInterface<std::pair<std::string, std::string>>
 {
+    static std::string TypeOf(const std::string& answer) { return answer == "Consent" ? "consent" : "no_consent"; }
+
+    std::string Last(const char* service, const char* call) const
+    {
+        const std::vector<std::string> calls = run.Calls(service, call);
+        return calls.empty() ? "" : calls.back();
+    }
+
+    void ExpectPartnersToFollow(const std::string& answer) const
+    {
+        const std::string told = answer == "Consent" ? "[true]" : "[false]";
+        EXPECT_EQ(Last("Facebook", "SetAdvertiserTrackingEnabled"), told);
+        EXPECT_EQ(Last("Facebook", "SetAdvertiserIdCollectionEnabled"), told);
+        EXPECT_EQ(Last("Crashlytics", "SetCollectionEnabled"), told);
+    }
+};
+
+// Ads are requested either way, but only a consent lets the partners track: a refusal keeps Facebook's two switches and
+// crash collection off, and the settings event says which it was.
+TEST_P(EuropeanAnswerTest, TheFormAfterThePanelDecidesWhatIsTrackedUntilThePrivacyOptionsChangeIt)
+{
+    const auto& [first, then] = GetParam();
     InstallFresh("FR");
     ui.Tap("consentPlay");
     run.RunFor(20s);
     ui.SaveScreenshot("consent-form");
     EXPECT_FALSE(AppRun::HasPassedGate());
 
-    ui.Tap("system:Consent");
+    ui.Tap("system:" + first);
     ASSERT_TRUE(ReachesTheGame());
-    EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre("consent"));
+    run.RunFor(2s);
+    ExpectPartnersToFollow(first);
+    EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre(TypeOf(first)));
+    EXPECT_THAT(run.Calls("com.tovalo.android.admobmediation.TsAdmobFooter", "Load"), Not(IsEmpty()));
 
     Tessel::ConsentManager::Instance().ShowConsentForm();
     run.RunFor(1s);
     EXPECT_TRUE(ui.Shows("tesselLoadingScreen"));
-    ui.Tap("system:Do not consent");
+    ui.Tap("system:" + then);
     run.RunFor(1s);
     EXPECT_FALSE(ui.Shows("tesselLoadingScreen"));
+    ExpectPartnersToFollow(then);
+    EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre(TypeOf(first), TypeOf(then)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, EuropeanAnswerTest,
+                         Values(std::pair("Consent", "Do not consent"), std::pair("Do not consent", "Consent")));
 
 // The consent form's title, and those of the other sheets that the system or a vendor draws, in all their languages.
 TEST_F(StartUpGateTest, NoTitleOfASystemSheetLeavesAWordAloneInAnyLanguage)

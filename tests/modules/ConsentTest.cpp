@@ -4,6 +4,7 @@
 #include "Tessel/persistence/DataCache.h"
 #include "Tessel/ui/TesselLoadingScreen.h"
 #include "engine/io/PreferenceStore.h"
+#include "platform/android/AndroidBridge.h"
 #include "platform/desktop/ui/SystemUi.h"
 #include "support/BackEndRun.h"
 #include "support/QaPage.h"
@@ -172,6 +173,7 @@ TEST_F(ConsentTest, APluginThatFailsOrIsSilentCountsAsOneAnswer)
         Install("DE");
         Script(method, conduct);
         Consent().Ads().OnConsentGiven.Subscribe(Engine::Runtime::Current(), [&] { ++answers; });
+        Consent().Ads().OnConsentWithdrawn.Subscribe(Engine::Runtime::Current(), [&] { ++answers; });
         Consent().AcceptTermsAndTargetedAds();
         run.RunFor(20s);
 
@@ -179,6 +181,21 @@ TEST_F(ConsentTest, APluginThatFailsOrIsSilentCountsAsOneAnswer)
         EXPECT_EQ(answers, 1) << line;
         EXPECT_TRUE(Consent().CanProceedToGameplay()) << line;
     }
+}
+
+TEST_F(ConsentTest, APluginThatCannotTellTheAnswerOnPersonalisedAdsCountsAsARefusal)
+{
+    Install("DE", [] {
+        Platform::AndroidObject& plugin = Platform::Android().DefineClass(Plugin);
+        const auto made = plugin.Call<Platform::AndroidRef>(Platform::AndroidBridge::Constructor);
+        made->Define("allowsPersonalisedAds", []() -> bool { throw Platform::AndroidException("NoSuchMethodError"); });
+        plugin.Define(Platform::AndroidBridge::Constructor, [made] { return made; });
+    });
+    Consent().AcceptTermsAndTargetedAds();
+    Answer("Consent");
+    EXPECT_TRUE(Consent().CanProceedToGameplay());
+    EXPECT_FALSE(Consent().Ads().IsConsentGiven());
+    EXPECT_TRUE(run.Logged("UmpConsent.allowsPersonalisedAds failed: NoSuchMethodError"));
 }
 
 TEST_F(ConsentTest, ThePrivacyOptionsMayBeReadForAsLongAsItTakes)

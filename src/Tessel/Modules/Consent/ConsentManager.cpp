@@ -99,11 +99,14 @@ void ConsentManager::SubscribeForAnalytics()
     if (!IsOptInUser() || std::exchange(_isSubscribedForAnalytics, true))
         return;
 
-    Ads().OnConsentGiven.Subscribe(*this, [this] {
-        if (!Ads().IsRepeatedAnswer())
-            Analytics::SendConsentSettingsAnalytic(true);
-    });
-    Ads().OnConsentWithdrawn.Subscribe(*this, [] { Analytics::SendConsentSettingsAnalytic(false); });
+    const auto report = [this](bool isGiven) {
+        return [this, isGiven] {
+            if (!Ads().IsRepeatedAnswer())
+                Analytics::SendConsentSettingsAnalytic(isGiven);
+        };
+    };
+    Ads().OnConsentGiven.Subscribe(*this, report(true));
+    Ads().OnConsentWithdrawn.Subscribe(*this, report(false));
 }
 
 void ConsentManager::ShowConsentForm(Engine::Action onFormDismissed, FailureAction onFailure)

@@ -24,8 +24,8 @@ public:
     /// Something is stored for this consent.
     virtual bool IsDataInitialized() const = 0;
     virtual bool IsConsentAnswered() const = 0;
-    /// Asked while OnConsentGiven is raised: whether it is raised again for a question that had been counted as
-    /// answered already. The consent may have changed, but the answer has been reported.
+    /// Asked while OnConsentGiven or OnConsentWithdrawn is raised: whether it repeats the answer to a question that had
+    /// been counted as answered already, which has been reported.
     virtual bool IsRepeatedAnswer() const { return false; }
 
     /// `isTermsFirstLaunch` says that the consent panel is about to ask. Tells whether this is the provider's own first

@@ -59,6 +59,7 @@ public:
             .Define("loadAndShowConsentFormIfRequired", [this](const AndroidRef& to) { ShowFormIfRequired(to); })
             .Define("arePrivacyOptionsRequired", [this] { return ArePrivacyOptionsRequired(); })
             .Define("canRequestAds", [this] { return CanRequestAds(); })
+            .Define("allowsPersonalisedAds", [this] { return _state.allowsPersonalisedAds; })
             .Define("reset", [this] { Store({}); })
             .Define("setTestDevice", [this](bool enabled) { _isTestDevice = enabled; })
             .Define("isTestDeviceEnabled", [this] { return _isTestDevice; })

@@ -26,7 +26,10 @@ public:
     virtual void LoadAndShowConsentFormIfRequired(Engine::Action onSuccess, FailureAction onFailure) = 0;
 
     virtual bool ArePrivacyOptionsRequired() = 0;
+    /// True after a refusal too: ads may then still be requested, only not personalised ones.
     virtual bool CanRequestAds() = 0;
+    /// The form's answer on personalised ads, as the form has stored it: false before any answer.
+    virtual bool AllowsPersonalisedAds() = 0;
     virtual void Reset() = 0;
     virtual void SetTestDevice(bool enabled) = 0;
     virtual bool IsTestDeviceEnabled() = 0;

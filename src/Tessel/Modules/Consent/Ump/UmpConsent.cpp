@@ -39,6 +39,20 @@ void UmpConsent::LoadAndShowConsentFormIfRequired(Engine::Action onSuccess, Fail
     NativeClass().Call("loadAndShowConsentFormIfRequired", _proxy);
 }
 
+// A plug-in that cannot tell is taken for a refusal, so that nothing is tracked on a guess.
+bool UmpConsent::AllowsPersonalisedAds()
+{
+    try
+    {
+        return NativeClass().Call<bool>("allowsPersonalisedAds");
+    }
+    catch (const std::exception& exception)
+    {
+        Debug::LogWarning(std::string("UmpConsent.allowsPersonalisedAds failed: ") + exception.what());
+        return false;
+    }
+}
+
 // The plug-in need not know this question, and a form that nobody can see is taken for one that is not there.
 bool UmpConsent::IsFormOnScreen()
 {

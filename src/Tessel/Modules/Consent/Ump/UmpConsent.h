@@ -24,6 +24,7 @@ public:
 
     bool ArePrivacyOptionsRequired() override { return NativeClass().Call<bool>("arePrivacyOptionsRequired"); }
     bool CanRequestAds() override { return NativeClass().Call<bool>("canRequestAds"); }
+    bool AllowsPersonalisedAds() override;
     void Reset() override { NativeClass().Call("reset"); }
     void SetTestDevice(bool enabled) override { NativeClass().Call("setTestDevice", enabled); }
     bool IsTestDeviceEnabled() override { return NativeClass().Call<bool>("isTestDeviceEnabled"); }

@@ -22,9 +22,10 @@ void NotifyFormDidNotOpen()
 
 } // namespace
 
+// Not whether ads may be requested, which they may after a refusal too.
 bool UmpConsentProvider::IsConsentGiven() const
 {
-    return ConsentBridge::Instance().CanRequestAds();
+    return ConsentBridge::Instance().AllowsPersonalisedAds();
 }
 
 bool UmpConsentProvider::IsDataInitialized() const
@@ -35,7 +36,7 @@ bool UmpConsentProvider::IsDataInitialized() const
 bool UmpConsentProvider::Initialize(bool isTermsFirstLaunch)
 {
     ConsentBridge::Instance().SetTestDevice(TestDevice::Instance().IsEnabled());
-    _isAnswered = IsConsentGiven();
+    _isAnswered = ConsentBridge::Instance().CanRequestAds();
 
     // On a fresh installation the form follows the consent panel, whose answer calls GiveConsent.
     if (IsDataInitialized() || !isTermsFirstLaunch)
@@ -125,11 +126,14 @@ void UmpConsentProvider::MarkConsentGiven(Answer answer)
     MarkAnswered(answer);
 }
 
+// A question asked again may bring another answer, which is then reported as a new one.
 void UmpConsentProvider::MarkAnswered(Answer answer)
 {
     _isAnswered = true;
-    _isRepeatedAnswer = answer == Answer::Repeated;
-    OnConsentGiven.Raise();
+    const bool isGiven = IsConsentGiven();
+    _isRepeatedAnswer = answer == Answer::Repeated && isGiven == _wasGiven;
+    _wasGiven = isGiven;
+    (isGiven ? OnConsentGiven : OnConsentWithdrawn).Raise();
     _isRepeatedAnswer = false;
 }
 
@@ -148,8 +152,9 @@ void UmpConsentProvider::ShowConsentForm(Engine::Action onFormDismissed, Failure
     });
 
     ConsentBridge::Instance().ShowPrivacyOptionsForm(
-        [timeout, onFormDismissed = std::move(onFormDismissed)] {
+        [this, timeout, onFormDismissed = std::move(onFormDismissed)] {
             timeout.Stop();
+            MarkAnswered();
             Engine::InvokeIfSet(onFormDismissed);
         },
         [=](const std::string& error) {

@@ -6,9 +6,10 @@
 namespace Tessel
 {
 
-/// The ads consent of European users, which the consent plug-in asks for and keeps.
-/// Here OnConsentGiven means "answered": it is raised whatever the outcome, also on a failure or a time-out, so that
-/// the start-up never waits for long. OnConsentWithdrawn is never raised.
+/// The ads consent of European users, which the consent plug-in asks for and keeps: given while the form's answer
+/// allows personalised ads. Each answer raises OnConsentGiven or OnConsentWithdrawn, as it is. The consent is answered
+/// whatever the outcome, also on a failure or a time-out, so that the start-up never waits for long, and it is answered
+/// again after each visit to the privacy options.
 class UmpConsentProvider final : public IWithdrawableConsentProvider, public Engine::Object
 {
 public:
@@ -46,6 +47,8 @@ private:
 
     bool _isAnswered = false;
     bool _isRepeatedAnswer = false;
+    /// What the latest answer told.
+    bool _wasGiven = false;
 };
 
 } // namespace Tessel
