@@ -21,7 +21,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 STARTS = 7
-ROUNDS = 100
+ROUNDS = 300
 IDLE_SECONDS = 5
 # Of each comparison of the CPU while the player thinks, taken in turns with the empty window's.
 SERIES = 3
@@ -124,7 +124,8 @@ def measure(build, device, scratch):
     print(f"  resumed table    {table:5.0f} ms  {table / base:.2f} times  (goal 5)")
     print(f"  cards in place   {playable:5.0f} ms  (after their half-second flight)")
     print(f"  resident memory  {memory:5.0f} MB  {memory / empty_memory:.2f} times  (goal 2.2)")
-    print(f"  over {ROUNDS} deals   {by_round[9]:5.0f} MB after 10, {by_round[ROUNDS // 2]:.0f} half-way, {by_round[-1]:.0f} at the end")
+    after = ", ".join(f"{by_round[deals - 1]:.0f} after {deals}" for deals in (10, 50, 100, ROUNDS))
+    print(f"  over {ROUNDS} deals   MB {after}")
     print(f"  CPU, must draw   {must_draw:5.2f} %   of a core   (goal 1)")
     print(f"                   {must_draw / breathing:5.2f} times an empty window whose card's border breathes ({breathing:.2f} %)")
     print(f"  CPU, tutorial    {tutorial:5.2f} %   of a core")

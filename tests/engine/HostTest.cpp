@@ -229,6 +229,46 @@ TEST_F(Window, ATableWhoseLayoutFailedIsLaidOutAgainAtTheNextFading)
     EXPECT_EQ(ColorAt({0, 0}), Qt::blue);
 }
 
+// Pictures that are off the table are kept for their next use up to a screenful, and those used longest ago go first.
+// A drawing of nothing, between two scenes, forgets nothing.
+TEST_F(Window, KeepsPicturesOffTheTableUpToAScreenfulTheLatestUsedFirst)
+{
+    int rasterised = 0;
+    SetRasteriser([&](const Renderer::Content&, Color, QSize size) {
+        ++rasterised;
+        return QImage(size, QImage::Format_ARGB32_Premultiplied);
+    });
+    QQuickWindow& window = *DeviceWindow::Current();
+    PictureCache cache(window);
+    const QSize quarterScreen = window.size() * window.effectiveDevicePixelRatio() / 2;
+    std::vector<Renderer*> pictures;
+    for (int i = 0; i < 6; ++i)
+    {
+        pictures.push_back(&Scenes().CreateObject("picture").Add<Renderer>(Sprite{"red.svg"}, 1));
+        pictures.back()->SetTint({1, 1, 1, 0.1f * static_cast<float>(i + 1)});
+    }
+    // How many pictures a drawing of these had to rasterise.
+    const auto draw = [&](std::initializer_list<int> shown) {
+        const int before = rasterised;
+        for (const int picture : shown)
+            cache.Get(*pictures[picture], quarterScreen, false);
+        cache.EndDrawing();
+        return rasterised - before;
+    };
+
+    for (int picture = 0; picture < 5; ++picture)
+        ASSERT_EQ(draw({picture}), 1) << picture;
+    EXPECT_EQ(draw({}), 0);
+    for (int picture = 0; picture < 5; ++picture)
+        EXPECT_EQ(draw({picture}), 0) << "after the empty drawing, " << picture;
+
+    // Five quarters of a screen are now off the table, and the one used longest ago goes.
+    EXPECT_EQ(draw({5}), 1);
+    for (const int picture : {1, 2, 3, 4, 5})
+        EXPECT_EQ(draw({picture}), 0) << picture;
+    EXPECT_EQ(draw({0}), 1);
+}
+
 TEST_F(Window, DrawsNothingWhileNothingChanges)
 {
     const QSignalSpy drawn(DeviceWindow::Current(), &QQuickWindow::frameSwapped);

@@ -208,6 +208,12 @@ std::vector<QRect> StripsUnder(const QRect& area, std::span<const QRect> outline
     return strips;
 }
 
+std::int64_t PictureCache::PixelsOf(const Picture& picture)
+{
+    const QSize size = picture.texture->textureSize();
+    return std::int64_t{size.width()} * size.height();
+}
+
 QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize)
 {
     const Renderer::Content& content = renderer.GetContent();
@@ -233,23 +239,44 @@ QSGTexture* PictureCache::Get(const Renderer& renderer, QSize size, bool anySize
         std::unique_ptr<QSGTexture> texture(
             _window.createTextureFromImage(PerRun<RasteriserSlot>().rasterise(content, renderer.GetTint(), size)));
         nearest = sizes.insert(sizes.end(), Picture{std::move(texture), sprite ? sprite->texture : nullptr});
-        _pixelsSinceSweep += size.width() * size.height();
+        _pixels += PixelsOf(*nearest);
     }
+    if (nearest->lastDrawing != _drawing)
+        _pixelsAskedFor += PixelsOf(*nearest);
     nearest->lastDrawing = _drawing;
     return nearest->texture.get();
 }
 
+// Pictures that are off the table are kept for their next use up to a screenful, however large the screen: once they
+// fill more, those used longest ago go. A drawing of nothing, between two scenes, forgets nothing, since the next scene
+// will want much of what the last one showed.
 void PictureCache::EndDrawing()
 {
-    constexpr int ScreensBetweenSweeps = 3;
     const QSize window = _window.size() * _window.effectiveDevicePixelRatio();
-    if (_pixelsSinceSweep > std::int64_t{ScreensBetweenSweeps} * window.width() * window.height())
+    const std::int64_t screen = std::int64_t{window.width()} * window.height();
+    if (_pixelsAskedFor > 0 && _pixels - _pixelsAskedFor > screen)
     {
-        _pixelsSinceSweep = 0;
+        std::vector<std::pair<std::uint64_t, std::int64_t>> idle;
+        for (const auto& [key, sizes] : _pictures)
+            for (const Picture& picture : sizes)
+                if (picture.lastDrawing != _drawing)
+                    idle.emplace_back(picture.lastDrawing, PixelsOf(picture));
+        std::ranges::sort(idle, std::greater{});
+        std::int64_t kept = 0;
+        const auto firstGone = std::ranges::find_if(idle, [&](const auto& picture) {
+            kept += picture.second;
+            return kept > screen;
+        });
+        const std::uint64_t lastGone = firstGone == idle.end() ? 0 : firstGone->first;
         for (auto& [key, sizes] : _pictures)
-            std::erase_if(sizes, [this](const Picture& picture) { return picture.lastDrawing != _drawing; });
+            std::erase_if(sizes, [&](const Picture& picture) {
+                const bool goes = picture.lastDrawing <= lastGone;
+                _pixels -= goes ? PixelsOf(picture) : 0;
+                return goes;
+            });
         std::erase_if(_pictures, [](const auto& entry) { return entry.second.empty(); });
     }
+    _pixelsAskedFor = 0;
     ++_drawing;
 }
 

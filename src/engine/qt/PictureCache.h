@@ -39,7 +39,8 @@ public:
     /// With `anySize`, a picture that is already there in another size of the same shape will do, as it does while a
     /// card grows.
     QSGTexture* Get(const Renderer& renderer, QSize size, bool anySize);
-    /// When the cache has grown too large, forgets what was not asked for since the last call.
+    /// Ends a drawing of the table. Of the pictures that were not asked for in it, forgets those used longest ago
+    /// beyond what fills the screen.
     void EndDrawing();
 
 private:
@@ -51,10 +52,15 @@ private:
         std::uint64_t lastDrawing = 0;
     };
 
+    static std::int64_t PixelsOf(const Picture& picture);
+
     QQuickWindow& _window;
     std::map<std::string, std::vector<Picture>> _pictures;
-    std::uint64_t _drawing = 0;
-    std::int64_t _pixelsSinceSweep = 0;
+    /// A picture that was asked for in this drawing has this number; the first is 1, so that a new one has not.
+    std::uint64_t _drawing = 1;
+    /// Of all the pictures held, and of those asked for in this drawing.
+    std::int64_t _pixels = 0;
+    std::int64_t _pixelsAskedFor = 0;
 };
 
 } // namespace Engine
