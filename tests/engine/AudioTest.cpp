@@ -99,5 +99,34 @@ TEST_F(Rest, ThePausedAppLetsTheOutputRestAtOnce)
     EXPECT_THAT(Since(3), ElementsAre("end music.wav", "rest"));
 }
 
+// The paused device has moved no sound on, and neither has the app: a sound plays its rest after the pause.
+TEST_F(Rest, ASoundThatPlaysWhenTheAppPausesPlaysItsRestAfterwards)
+{
+    source.Clip = Testing::SilentClip("canasta.wav", 1.2);
+    source.Play();
+    run.RunFor(0.3s);
+    source.PlayOneShot(Testing::SilentClip("card.wav", 0.15));
+    run.RunFor(0.05s);
+    Runtime::Current().SetPaused(true);
+    run.Clock->Advance(3s);
+    Runtime::Current().SetPaused(false);
+    run.Step();
+    EXPECT_NEAR(source.GetTime(), 0.35 + 1.0 / 60, 1e-4);
+    EXPECT_THAT(told, ElementsAre("play canasta.wav", "play card.wav", "rest", "wake"));
+
+    // Each is over a little after its clip, when the device has played it out.
+    const std::pair<std::chrono::milliseconds, std::vector<std::string>> ends[] = {
+        {150ms, {}},
+        {100ms, {"end card.wav"}},
+        {600ms, {"end card.wav"}},
+        {150ms, {"end card.wav", "end canasta.wav"}},
+    };
+    for (const auto& [time, ended] : ends)
+    {
+        run.RunFor(time);
+        EXPECT_THAT(Since(4), ElementsAreArray(ended)) << "after " << time.count() << " ms more";
+    }
+}
+
 } // namespace
 } // namespace Engine
