@@ -12,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FrameTime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine
@@ -88,7 +89,7 @@ void Runtime::Step()
         return;
 
     const Ticks now = _environment.clock->Steady();
-    Time().BeginFrame(now - std::exchange(_lastFrame, now));
+    Time().BeginFrame(now - std::exchange(_lastFrame, now), std::exchange(_pausedUnmeasured, {}));
 
     World& world = Scenes();
     Scheduler& scheduler = PerRun<Scheduler>();
@@ -121,10 +122,27 @@ void Runtime::SetPaused(bool paused)
 {
     if (_quitting || std::exchange(_paused, paused) == paused)
         return;
+    LeavePauseOutOfFrames(paused);
     Scenes().ForEachActiveComponent([&](Component& component) { component.OnApplicationPause(paused); });
     OnPauseChanged.RaiseGuarded(paused);
     if (paused)
         MayStop();
+}
+
+// The host runs no frames while the app is paused, and what moves with the frames (a sound, a tween, a fade) has
+// waited with them: the first frame after the pause goes on from where the last one was. Real time still counts the
+// pause, so that a time-out may fall due in it.
+void Runtime::LeavePauseOutOfFrames(bool paused)
+{
+    const Ticks now = _environment.clock->Steady();
+    if (paused)
+    {
+        _pausedAt = now;
+        return;
+    }
+    const Ticks unmeasured = now - std::max(_pausedAt, _lastFrame);
+    _lastFrame += unmeasured;
+    _pausedUnmeasured += unmeasured;
 }
 
 void Runtime::Quit()

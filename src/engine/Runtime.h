@@ -93,6 +93,7 @@ private:
     void* Service(std::size_t slot, Factory create);
 
     void RunPosted();
+    void LeavePauseOutOfFrames(bool paused);
     void MayStop();
     /// From now on every file goes to a disk that keeps nothing. Called with the abandon mutex held.
     void KeepNothingFromNowOn();
@@ -102,6 +103,9 @@ private:
     std::thread::id _mainThread = std::this_thread::get_id();
     std::array<Event<>, 3> _loadHooks;
     Ticks _lastFrame;
+    /// When the app paused, and how much of the pause since then no frame has measured.
+    Ticks _pausedAt{};
+    Ticks _pausedUnmeasured{};
     bool _focused = true;
     bool _paused = false;
     std::atomic<bool> _quitting = false;

@@ -4,7 +4,12 @@
 #include "engine/scene/World.h"
 #include "support/TestRun.h"
 
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <thread>
 
 namespace Engine
 {
@@ -97,6 +102,74 @@ TEST_F(Rest, ThePausedAppLetsTheOutputRestAtOnce)
     Runtime::Current().SetPaused(false);
     run.RunFor(OutputRest::QuietSpell * 2);
     EXPECT_THAT(Since(3), ElementsAre("end music.wav", "rest"));
+}
+
+// The paused device has moved no sound on, and neither has the app: a sound plays its rest after the pause.
+TEST_F(Rest, ASoundThatPlaysWhenTheAppPausesPlaysItsRestAfterwards)
+{
+    source.Clip = Testing::SilentClip("canasta.wav", 1.2);
+    source.Play();
+    run.RunFor(0.3s);
+    source.PlayOneShot(Testing::SilentClip("card.wav", 0.15));
+    run.RunFor(0.05s);
+    Runtime::Current().SetPaused(true);
+    run.Clock->Advance(3s);
+    Runtime::Current().SetPaused(false);
+    run.Step();
+    EXPECT_NEAR(source.GetTime(), 0.35 + 1.0 / 60, 1e-4);
+    EXPECT_THAT(told, ElementsAre("play canasta.wav", "play card.wav", "rest", "wake"));
+
+    // Each is over a little after its clip, when the device has played it out.
+    const std::pair<std::chrono::milliseconds, std::vector<std::string>> ends[] = {
+        {150ms, {}},
+        {100ms, {"end card.wav"}},
+        {600ms, {"end card.wav"}},
+        {150ms, {"end card.wav", "end canasta.wav"}},
+    };
+    for (const auto& [time, ended] : ends)
+    {
+        run.RunFor(time);
+        EXPECT_THAT(Since(4), ElementsAreArray(ended)) << "after " << time.count() << " ms more";
+    }
+}
+
+// The null device mixes on a clock of its own, in real time, for as long as it runs: a device that rests stands still.
+TEST(OpenAlOutput, ARestingDeviceMixesNothingUntilItWakes)
+{
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    Testing::LaunchedRun run;
+    const std::shared_ptr<IAudioOutput> output = CreateOpenAlOutput();
+    const std::unique_ptr<IVoice> voice = output->Play(Testing::SilentClip("card.wav", 0.2), {});
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = context ? alcGetContextsDevice(context) : nullptr;
+    if (!voice || !device)
+        GTEST_SKIP() << "There is no sound device.";
+    const auto readClock = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+    if (!readClock || !alcIsExtensionPresent(device, "ALC_SOFT_device_clock") ||
+        !alcIsExtensionPresent(device, "ALC_SOFT_pause_device"))
+        GTEST_SKIP() << "The device can neither rest nor tell its clock.";
+
+    const auto clock = [&] {
+        ALCint64SOFT nanoseconds = 0;
+        readClock(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+        return nanoseconds;
+    };
+    const auto movesWithin = [&](std::chrono::milliseconds time) {
+        const ALCint64SOFT start = clock();
+        for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;)
+        {
+            std::this_thread::sleep_for(5ms);
+            if (clock() != start)
+                return true;
+        }
+        return false;
+    };
+    // A loaded machine may be slow to mix, but a device that rests never moves.
+    EXPECT_TRUE(movesWithin(10s));
+    output->Rest();
+    EXPECT_FALSE(movesWithin(300ms));
+    output->Wake();
+    EXPECT_TRUE(movesWithin(10s));
 }
 
 } // namespace

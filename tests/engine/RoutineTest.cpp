@@ -85,6 +85,23 @@ TEST_F(Routines, GameTimeStandsStillInAPauseAndRealTimeDoesNot)
     EXPECT_EQ(trace, "grRG");
 }
 
+// The host runs no frames while the app is paused. What moves with the frames goes on from where it was, and a
+// time-out, which counts real time, may fall due in the pause.
+TEST_F(Routines, ThePausedAppIsInNoFramesTimeButInRealTime)
+{
+    StartRoutine(*host, Note('r', RealTime(2s), 'R'));
+    StartRoutine(*host, Note('g', Seconds(0.2), 'G'));
+    run.Step();
+    Runtime::Current().SetPaused(true);
+    run.Clock->Advance(5s);
+    Runtime::Current().SetPaused(false);
+    run.Step();
+    EXPECT_NEAR(Time().Delta(TimeKind::Real), 1.0 / 60, 1e-6);
+    EXPECT_NEAR(Time().Delta(TimeKind::Game), 1.0 / 60, 1e-6);
+    EXPECT_NEAR(Time().Now(TimeKind::Real), 5 + 2.0 / 60, 1e-6);
+    EXPECT_EQ(trace, "rgR");
+}
+
 TEST_F(Routines, NestedRoutinesHandBackResultsAndFailures)
 {
     const RoutineHandle good = StartRoutine(*host, NoteTwice(21));

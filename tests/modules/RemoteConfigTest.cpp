@@ -235,4 +235,23 @@ TEST_F(RemoteConfigTest, TheHangWatchdogsReportEndsAfterAHundredHangs)
     EXPECT_THAT(report, EndsWith("s, and no later hang of this run is reported\n"));
 }
 
+// The frames stop while the app is paused, and an app in the background is not hung.
+TEST_F(RemoteConfigTest, TheHangWatchdogReportsAStalledFrameButNoPause)
+{
+    run.SetSection("AnrWatchCatConfig", R"({"ShouldInitialize": true, "TimeoutCheckDuration": 1000})");
+    run.LaunchAndFetch();
+    AnrWatchCatController::Instance().Initialize(Config());
+    Engine::Runtime::Current().SetPaused(true);
+    run.Clock->Advance(5s);
+    Engine::Runtime::Current().SetPaused(false);
+    run.Step();
+    run.Clock->Advance(1500ms);
+    run.Step();
+
+    const auto initAnr = run.Calls(AnrWatchCatController::ClassName, "initAnr");
+    ASSERT_THAT(initAnr, SizeIs(1));
+    const std::string report = run.Disk->Read(Engine::ParseJson(initAnr[0])[7].get<std::string>());
+    EXPECT_THAT(report, MatchesRegex("[^\n]* The main thread did not answer for 1\\.5 s\n"));
+}
+
 } // namespace

@@ -26,12 +26,12 @@ public:
     int TargetFrameRate = 30;
 
     std::int64_t Frame() const { return _frame; }
-    /// Seconds since the launch.
+    /// Seconds since the launch. Real time counts the app's pauses too, though no frame's delta holds them.
     double Now(TimeKind kind = TimeKind::Game) const { return kind == TimeKind::Game ? _gameNow : _realNow; }
-    /// Seconds since the frame before.
+    /// Seconds since the frame before, leaving out a pause between them.
     float Delta(TimeKind kind = TimeKind::Game) const { return kind == TimeKind::Game ? _gameDelta : _realDelta; }
 
-    void BeginFrame(Duration sinceLast);
+    void BeginFrame(Duration sinceLast, Duration paused = {});
 
 private:
     std::int64_t _frame = 0;
