@@ -231,6 +231,13 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
         run.RunFor(500ms);
         ExpectNoLoneWord("in the toast of a copied link");
         CloseAll();
+        // The device's alert that no app can write mail, whose German words are hyphenated.
+        Platform::DesktopDevice::Current().Script("System.OpenUrl", Platform::Conduct::Fail);
+        run.Open("settingContactUs");
+        ExpectNoLoneWord("in the alert that no mail app is set up");
+        Platform::SystemUi::Current().Answer(Get("Close"));
+        Platform::DesktopDevice::Current().Script("System.OpenUrl", Platform::Conduct::Prompt);
+        CloseAll();
         // The rating prompt's alerts, which the system draws.
         const std::pair<std::string, std::string> alerts[] = {
             {"ts_android_rating_popup_enjoying_title", "ts_android_rating_popup_enjoying_message"},
