@@ -2,6 +2,7 @@
 #include "Tessel/Modules/AppRating/AppRatingDebugMenu.h"
 #include "Tessel/Modules/AppRating/AppRatingModule.h"
 #include "Tessel/events/EventManager.h"
+#include "Tessel/localization/LocalizationController.h"
 #include "Tessel/persistence/DataCacheLite.h"
 #include "Tessel/time/TimeProvider.h"
 #include "platform/desktop/ui/SystemUi.h"
@@ -85,6 +86,37 @@ TEST_F(AppRatingThreads, NoStarAsksAgainAndFewStarsOfferAMail)
     EXPECT_TRUE(Stored().RateClicked);
     Answer("Write to us");
     EXPECT_THAT(Journal(), HasSubstr(Engine::EscapeUrl("Feedback Canasta Android v1.4.2 (3 stars)")));
+}
+
+// The words for the stars of the feedback mail's subject, at one star and at two.
+constexpr std::tuple<Language, const char*, const char*> StarsInSubject[] = {
+    {Language::English, "(1 star)", "(2 stars)"},          {Language::French, "(1 étoile)", "(2 étoiles)"},
+    {Language::German, "(1 Stern)", "(2 Sterne)"},         {Language::Greek, "(1 αστέρι)", "(2 αστέρια)"},
+    {Language::Indonesian, "(1 bintang)", "(2 bintang)"},  {Language::Italian, "(1 stella)", "(2 stelle)"},
+    {Language::Portuguese, "(1 estrela)", "(2 estrelas)"}, {Language::Spanish, "(1 estrella)", "(2 estrellas)"},
+    {Language::Turkish, "(1 yıldız)", "(2 yıldız)"},
+};
+
+TEST_F(AppRatingThreads, TheMailSubjectNamesOneStarInTheSingularInEveryLanguage)
+{
+    using LocalizationController::Get;
+    ASSERT_EQ(std::size(StarsInSubject), LocalizationController::GetSupportedLanguages().size());
+    for (const auto& [language, one, two] : StarsInSubject)
+    {
+        SCOPED_TRACE(Engine::EnumName(language));
+        LocalizationController::ChangeLanguage(language);
+        for (const auto& [stars, words] : {std::pair(1, one), std::pair(2, two)})
+        {
+            AppRatingModule::Instance()->ShowRatingPopup();
+            Step();
+            Answer(Get("ts_android_rating_popup_enjoying_positive_button"), stars);
+            Answer(Get("ts_android_rating_popup_email_question_button"));
+            EXPECT_THAT(Calls("System", "OpenUrl").back(),
+                        HasSubstr(Engine::EscapeUrl(Engine::Build().version + " " + words) + "&body="));
+        }
+    }
+    EXPECT_THAT(Calls("System", "OpenUrl").front(),
+                HasSubstr(Engine::EscapeUrl("Feedback Canasta Android v1.4.2 (1 star)")));
 }
 
 TEST_F(AppRatingThreads, LaterAndCancelWaitMoreThanADayAndNeverIsForGood)

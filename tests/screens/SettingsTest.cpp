@@ -231,6 +231,13 @@ struct LabelsOnDevice : testing::TestWithParam<std::string>
         run.RunFor(500ms);
         ExpectNoLoneWord("in the toast of a copied link");
         CloseAll();
+        // The device's alert that no app can write mail, whose German words are hyphenated.
+        Platform::DesktopDevice::Current().Script("System.OpenUrl", Platform::Conduct::Fail);
+        run.Open("settingContactUs");
+        ExpectNoLoneWord("in the alert that no mail app is set up");
+        Platform::SystemUi::Current().Answer(Get("Close"));
+        Platform::DesktopDevice::Current().Script("System.OpenUrl", Platform::Conduct::Prompt);
+        CloseAll();
         // The rating prompt's alerts, which the system draws.
         const std::pair<std::string, std::string> alerts[] = {
             {"ts_android_rating_popup_enjoying_title", "ts_android_rating_popup_enjoying_message"},
@@ -341,6 +348,30 @@ TEST_P(LabelsOnDevice, NoParagraphEndsOnALoneWordInAnyLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Devices, LabelsOnDevice, testing::Values("phone", "tablet"),
                          [](const auto& info) { return info.param; });
+
+// The device's alert that no app writes mail has no title, so the question's title is the first that the dialog shows.
+TEST(Settings, TheQuestionWhetherToTurnPersonalisedAdsOffIsTitledAfterAnAlertWithoutATitle)
+{
+    using Tessel::LocalizationController::Get;
+    for (const auto& [device, profile] : {std::pair("phone", Testing::Phone), std::pair("tablet", Testing::Tablet)})
+    {
+        SettingsRun run(profile);
+        ASSERT_TRUE(run.LaunchIntoGame());
+        Tessel::ConsentManager::Instance().Ads().GiveConsent();
+        Platform::DesktopDevice::Current().Script("System.OpenUrl", Platform::Conduct::Fail);
+        run.Open("settingContactUs");
+        ASSERT_TRUE(Platform::SystemUi::Current().Top());
+        EXPECT_EQ(Platform::SystemUi::Current().Top()->Title, "");
+        run.Press("system:" + Get("Close"));
+        run.Press("settingPrivacy");
+        run.Press("targetedAds");
+        run.RunFor(500ms);
+        EXPECT_EQ(run.TextOf("systemTitle"), Get("ts_gdpr_consent_settings_popup_title"));
+        run.Screen.SaveScreenshot(std::string("personalised-ads-question-") + device);
+        run.Press("system:" + Get("ts_gdpr_consent_settings_popup_keep"));
+        EXPECT_FALSE(Platform::SystemUi::Current().Top());
+    }
+}
 
 TEST(Settings, RepeatingTheTutorialLiftsTheBanThoughTheWindowIsDestroyedAsItHides)
 {

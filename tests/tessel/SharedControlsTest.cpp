@@ -155,6 +155,12 @@ constexpr Paragraph Paragraphs[] = {
      true},
     {"above another", "Draw one card from the stock or take the pile. Meld if you wish, then discard one.\nPlay on.",
      true},
+    {"after a hyphenated word", "Draw one card from the stock or take the pile. Then see the round-by-round total.",
+     true},
+    {"broken at a hyphen above it", "Draw one card from the stock or take the pile and see the round-by-round sum.",
+     true},
+    {"broken at its own hyphen", "Draw one card from the stock or take the pile. Tell us what you think by e-mail.",
+     true},
     {"two words at the end", "Draw one card from the stock or take the discard pile. Then discard a card.", false},
     {"a line break of its own", "Draw one card from the stock or take the discard pile.\nAlone", false},
     {"one line", "Players", false},
@@ -194,7 +200,8 @@ RichLabel {
         ASSERT_TRUE(ragged && even);
         ASSERT_EQ(Testing::Ui::EndsAParagraphOnALoneWord(*ragged), example.EndsAParagraphOnALoneWord);
         EXPECT_FALSE(Testing::Ui::EndsAParagraphOnALoneWord(*even));
-        EXPECT_EQ(even->property("text").toString().replace("&nbsp;", " "), ragged->property("text").toString());
+        EXPECT_EQ(even->property("text").toString().replace("&nbsp;", " ").replace(QChar(0x2011), '-'),
+                  ragged->property("text").toString());
         const std::vector<double> raggedLines = lineWidths(*ragged);
         const std::vector<double> evenLines = lineWidths(*even);
         ASSERT_EQ(evenLines.size(), raggedLines.size()) << "No paragraph grows taller";

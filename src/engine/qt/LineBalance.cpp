@@ -89,17 +89,30 @@ bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line
     return hasWord;
 }
 
-int SpacesIn(const QTextDocument& document, int from, int to)
+// A line may break after a space, and after the hyphen of a word such as "e-mail"; binding one keeps its look.
+constexpr QChar NonBreakingHyphen(0x2011);
+
+bool Binds(QChar character)
 {
-    int spaces = 0;
-    for (int at = from; at < to; ++at)
-        spaces += document.characterAt(at) == ' ';
-    return spaces;
+    return character == ' ' || character == '-';
 }
 
-// The text with the `count` spaces before its last `skip` ones made no-break spaces; none when a line break of the text
-// lies among those. In markup the spaces inside tags are not counted.
-std::optional<QString> BindSpaces(QString text, bool styled, int skip, int count)
+QChar BoundFormOf(QChar character)
+{
+    return character == ' ' ? QChar(QChar::Nbsp) : NonBreakingHyphen;
+}
+
+int BreaksIn(const QTextDocument& document, int from, int to)
+{
+    int breaks = 0;
+    for (int at = from; at < to; ++at)
+        breaks += Binds(document.characterAt(at));
+    return breaks;
+}
+
+// The text with the `count` spaces and hyphens before its last `skip` ones made their no-break forms; none when a line
+// break of the text lies among those. In markup what lies inside tags is not counted.
+std::optional<QString> BindBreaks(QString text, bool styled, int skip, int count)
 {
     int seen = 0;
     for (qsizetype at = text.size() - 1; at >= 0 && seen < skip + count; --at)
@@ -114,13 +127,13 @@ std::optional<QString> BindSpaces(QString text, bool styled, int skip, int count
         }
         if (lineBreak && seen > skip)
             return std::nullopt;
-        if (text[at] == ' ' && seen++ >= skip)
-            text.replace(at, 1, styled ? QStringLiteral("&nbsp;") : QString(QChar::Nbsp));
+        if (Binds(text[at]) && seen++ >= skip)
+            text.replace(at, 1, styled && text[at] == ' ' ? QStringLiteral("&nbsp;") : QString(BoundFormOf(text[at])));
     }
     return seen == skip + count ? std::optional(text) : std::nullopt;
 }
 
-// Whether `bound` reads as `original` with no-break spaces for the spaces from `from` to `to`.
+// Whether `bound` reads as `original` with the no-break forms of the spaces and hyphens from `from` to `to`.
 bool ReadsAsBound(const QTextDocument& original, const QTextDocument& bound, int from, int to)
 {
     if (original.characterCount() != bound.characterCount())
@@ -128,28 +141,38 @@ bool ReadsAsBound(const QTextDocument& original, const QTextDocument& bound, int
     for (int at = 0; at < original.characterCount(); ++at)
     {
         const QChar was = original.characterAt(at);
-        if (bound.characterAt(at) != (at >= from && at < to && was == ' ' ? QChar(QChar::Nbsp) : was))
+        if (bound.characterAt(at) != (at >= from && at < to && Binds(was) ? BoundFormOf(was) : was))
             return false;
     }
     return true;
 }
 
+// Whether the last line could start after `at`: after a space, or after the hyphen between two parts of a word.
+bool BreaksAfter(const QTextDocument& document, int at)
+{
+    const QChar character = document.characterAt(at);
+    return character == ' ' || (character == '-' && document.characterAt(at - 1).isLetterOrNumber() &&
+                                document.characterAt(at + 1).isLetter());
+}
+
 // The text with the last line of a paragraph, `lines[last]`, evened with the one above it; none when it cannot be.
-// Each space of the line above but its last is a place where the last line could start instead, with the words after
-// it bound together. The more move down the more even the two lines are, until the last is the longer.
+// Each place of the line above where it could break but its last is a place where the last line could start instead,
+// with the words after it bound together. The more move down the more even the two lines are, until the last is the
+// longer. A hyphenated word is broken at its hyphen only where that is what first brings a word down to the last one.
 std::optional<QString> EvenLastLines(const QTextDocument& document, const std::vector<Line>& lines, std::size_t last,
                                      const QString& text, bool styled, const QFont& font, qreal width)
 {
     const Line& above = lines[last - 1];
     const Line& lone = lines[last];
-    const int skip = SpacesIn(document, lone.Start, document.characterCount());
+    const int skip = BreaksIn(document, lone.Start, document.characterCount());
     std::optional<QString> best;
+    bool bestHasTwoWords = false;
     for (int at = above.End() - 1; at > above.Start; --at)
     {
-        const int count = SpacesIn(document, at + 1, lone.Start);
-        if (document.characterAt(at) != ' ' || count == 0)
+        const int count = BreaksIn(document, at + 1, lone.Start);
+        if (!BreaksAfter(document, at) || count == 0 || (bestHasTwoWords && document.characterAt(at) == '-'))
             continue;
-        const std::optional<QString> bound = BindSpaces(text, styled, skip, count);
+        const std::optional<QString> bound = BindBreaks(text, styled, skip, count);
         if (!bound)
             break;
         QTextDocument boundDocument;
@@ -162,10 +185,13 @@ std::optional<QString> EvenLastLines(const QTextDocument& document, const std::v
         if (!othersKept || boundLines[last].Start != at + 1 || boundLines[last].Width > width - Margin ||
             !ReadsAsBound(document, boundDocument, at + 1, lone.Start))
             break;
-        // One word must come along; more only while the last line stays the shorter.
-        if (best && boundLines[last].Width > boundLines[last - 1].Width)
+        // One word must come along, the rest of a hyphenated one being none; more only while the last line stays the
+        // shorter.
+        if (bestHasTwoWords && boundLines[last].Width > boundLines[last - 1].Width)
             break;
         best = *bound;
+        for (int word = at + 1; word < lone.Start && !bestHasTwoWords; ++word)
+            bestHasTwoWords = document.characterAt(word) == ' ';
     }
     return best;
 }

@@ -23,8 +23,11 @@ constexpr int FewestStarsForReview = 4;
 void OpenFeedbackMail(int stars)
 {
     const std::vector<std::string> parameters{ProductName(), Engine::Build().version, std::to_string(stars)};
+    // One star is named in the singular, any other number in the plural.
     const std::string subject =
-        Get("ts_android_rating_popup_email_subject", "Feedback {0} Android v{1} ({2} stars)", parameters);
+        stars == 1
+            ? Get("ts_android_rating_popup_email_subject_one", "Feedback {0} Android v{1} ({2} star)", parameters)
+            : Get("ts_android_rating_popup_email_subject", "Feedback {0} Android v{1} ({2} stars)", parameters);
     Native::OpenEmailComposer(AppDeclinationManager::Required().ContactUsEmail, subject, Native::GetEmailBody());
 }
 

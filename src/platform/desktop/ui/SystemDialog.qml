@@ -71,11 +71,12 @@ Item {
                 Layout.fillWidth: true
                 visible: text !== ""
                 // Its lines are of even length, and where a long last word would still stand alone on the last one,
-                // the word before it goes down too.
-                text: root.panel.withoutLoneLastWord(root.dialog.title, font, width)
+                // the word before it goes down too. It is measured in the column that it fills: its own width follows
+                // its text until the layout has placed it, as when it appears after a dialog without a title.
+                text: root.panel.withoutLoneLastWord(root.dialog.title, font, column.width)
                 color: "#1a1c20"
                 font.pixelSize: 22
-                rightPadding: width - root.panel.balancedWidth(text, font, width)
+                rightPadding: column.width - root.panel.balancedWidth(text, font, column.width)
             }
 
             Image {
