@@ -234,7 +234,8 @@ TEST_F(Play, ADragInTheWindowSelectsAColumnUpToTheFinger)
 }
 
 // A column that was fanned out for a selection folds back into the layout of the hand, in which each column's top
-// card stands level with the others, whatever came of the selection.
+// card stands level with the others, whatever came of the selection. In the CardHeight layout a column never fans
+// out, so there the selection moves no card at all.
 TEST_F(Play, CardsThatAreNoLongerSelectedGoBackToTheirColumnsPlaces)
 {
     using enum PlayerHandLayout;
@@ -258,6 +259,7 @@ TEST_F(Play, CardsThatAreNoLongerSelectedGoBackToTheirColumnsPlaces)
 
             Select(rank);
             EXPECT_THAT(CardsController::Live().GetCurrentCardSelection(), SizeIs(Column(rank).size()));
+            EXPECT_TRUE(layout != CardHeight || places() == before) << "a column fanned out";
             // A refusal clears the selection, and a tap beside the hand only folds its columns back.
             const bool refused = std::string_view(target) == "the bare meld area";
             TouchAndWait(refused ? BareMeldArea() : Board().GetPlan().meldsThem.Centre());
