@@ -307,21 +307,24 @@ TEST_F(Play, TheSeventhCardBringsTheMarkerOnceAndAWildCardChangesIt)
     EXPECT_EQ(Heard(Clips::CanastaMade.GetPath()), 1);
 }
 
-// However short its room, a long canasta closes up within it, and no card lies above the one before.
-TEST_F(Play, ALongCanastaStaysWithinItsRoomAndNeverRunsUpward)
+// However short its room, a long meld closes up within it, canasta or not, and no card lies above the one before.
+TEST_F(Play, ALongMeldStaysWithinItsRoomAndNeverRunsUpward)
 {
-    Resume("4H|4S", {.melds{{{{"KH|KS|KD|KC|KH|KS|2D|2C|Joker"}, {}}}}});
-    MeldSlotView& slot = SlotOf(Us().MeldsOnTable[Rank::King]);
-    for (const float room : {2.0f, 0.5f, 0.05f, 0.0f, -0.4f})
+    Resume("4H|4S", {.melds{{{{"KH|KS|KD|KC|KH|KS|2D|2C|Joker", "QH|QS|QD|QC|QH|2S"}, {}}}}});
+    for (const Rank rank : {Rank::King, Rank::Queen})
     {
-        slot.gaps.longestCanasta = room;
-        float distance = 0;
-        for (std::size_t i = 0; i < slot.GetCurrentCards().size(); ++i)
+        MeldSlotView& slot = SlotOf(Us().MeldsOnTable[rank]);
+        for (const float room : {2.0f, 0.5f, 0.05f, 0.0f, -0.4f})
         {
-            EXPECT_GE(-slot.GetCardPositionInMeld(i).y, distance) << "room " << room << ", card " << i;
-            distance = -slot.GetCardPositionInMeld(i).y;
+            slot.gaps.longest = room;
+            float distance = 0;
+            for (std::size_t i = 0; i < slot.GetCurrentCards().size(); ++i)
+            {
+                EXPECT_GE(-slot.GetCardPositionInMeld(i).y, distance) << "room " << room << ", card " << i;
+                distance = -slot.GetCardPositionInMeld(i).y;
+            }
+            EXPECT_LE(distance, std::max(room, 0.0f) + 1e-5f) << EnumName(rank) << ", room " << room;
         }
-        EXPECT_LE(distance, std::max(room, 0.0f) + 1e-5f) << "room " << room;
     }
 }
 
