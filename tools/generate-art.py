@@ -1,7 +1,14 @@
 #!/usr/bin/env python3
-"""Draws every picture of the table into assets/, with the lists that name them. The output is committed."""
+"""Draws every picture of the table into assets/, with the lists that name them. The output is committed.
 
+With --check it draws them into a scratch folder instead, and fails unless what is committed is what it draws now.
+"""
+
+import argparse
+import filecmp
 import json
+import sys
+import tempfile
 from pathlib import Path
 
 from art import backs, faces, furniture
@@ -10,13 +17,19 @@ from art.glyphs import RANKS, SUITS
 from art.svg import card
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
+# These folders also hold pictures drawn by hand.
+SHARED_FOLDERS = {Path("."), Path("table")}
+
+_out = ASSETS
+_written = []
 
 
 def write(name, content):
     """Returns the asset's name, for the lists."""
-    file = ASSETS / name
+    file = _out / name
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(content if isinstance(content, str) else json.dumps(content, indent=4) + "\n")
+    file.write_text(content if isinstance(content, str) else json.dumps(content, indent=4) + "\n", encoding="utf-8")
+    _written.append(Path(name))
     return name
 
 
@@ -65,7 +78,7 @@ def backgrounds():
     return {"gameIcons": icons, "Default": {"HUD": built_in["HUD_BG"], "BG": built_in["BG"], "BG_TL": built_in["BGT"]}}
 
 
-def main():
+def draw_all():
     write("ThemesDatabase.json",
           {"gameBackgrounds": backgrounds(), "cardBacks": card_backs(), "cardFaceThemes": card_faces()})
     write("table/card-shadow.svg", furniture.card_shadow())
@@ -76,6 +89,33 @@ def main():
     write("table/tutorial-arrow.svg", furniture.tutorial_arrow())
     write("table/ornament.svg", furniture.ornament())
     write("app-icon.svg", furniture.app_icon())
+
+
+def differences():
+    """What is committed that the generator does not draw now, and what it draws that differs from what is committed."""
+    written = set(_written)
+    stale = {file.relative_to(ASSETS) for folder in {name.parent for name in written} - SHARED_FOLDERS
+             for file in (ASSETS / folder).iterdir() if file.is_file()} - written
+    changed = {name for name in written
+               if not (ASSETS / name).is_file() or not filecmp.cmp(ASSETS / name, _out / name, shallow=False)}
+    return [f"not drawn now: {name}" for name in sorted(stale)] + [f"not as drawn now: {name}" for name in sorted(changed)]
+
+
+def main():
+    global _out
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--check", action="store_true", help="compare what is committed with what is drawn now")
+    if not parser.parse_args().check:
+        return draw_all()
+
+    with tempfile.TemporaryDirectory() as scratch:
+        _out = Path(scratch)
+        draw_all()
+        found = differences()
+    for line in found:
+        print(line, file=sys.stderr)
+    if found:
+        sys.exit("The committed art is not what tools/generate-art.py draws: run it, and commit what it writes.")
 
 
 if __name__ == "__main__":

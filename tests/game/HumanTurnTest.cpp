@@ -229,6 +229,48 @@ TEST(MeldRules, ThePlaysAfterTakingThePileOnTrialJoinTheMeldsOfTheTurn)
     EXPECT_FALSE(run.Us().startingPlayLocked);
 }
 
+// In play a turn's later plays find the pile taken, or on trial, and so not frozen for the side. A turn restored from a
+// save that recorded the buy but left the rest of the pile on the table finds it still frozen: the later plays do not
+// take it, so its rules are not theirs, and the first of them that lays a meld takes the rest.
+TEST(MeldRules, APileLeftFrozenAfterItsBuyBindsNoneOfTheTurnsLaterPlays)
+{
+    struct Case
+    {
+        std::string play;
+        std::optional<Rank> tapped;
+        std::string tens;
+    };
+    const Case cases[] = {
+        {"5C|5C|Joker", {}, "TH|TS|TD|TC"},
+        {"2C", Rank::Ten, "TH|TS|TD|TC|2C"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.play);
+        GameRun run;
+        run.Resume(Facing("JS|JD|TS|2C|2S|8H|Joker|KH|5C|5C", {"TH|TS|TD|TC", "4H|4S|4D"}, "9C|2H|JC", false));
+        run.Meld("top|JS|JD");
+        ASSERT_EQ(run.TakeMessages(), "");
+
+        Data edited = run.Saved();
+        ASSERT_EQ(edited.undoMoves.size(), 1U);
+        edited.undoMoves.front().discardCards.clear();
+        edited.discards = "9C|2H";
+        RankTexts& hand = edited.handMelds[Seat::Bottom];
+        hand[Rank::Nine] = "";
+        hand[Rank::Two] = "2C|2S";
+        run.Resume(edited);
+        ASSERT_EQ(run.Pile(), "9C|2H");
+        ASSERT_TRUE(CardsController::Live().IsDiscardPileFrozen());
+
+        run.Meld(test.play, test.tapped);
+        EXPECT_EQ(run.TakeMessages(), "");
+        EXPECT_EQ(GetCardsCode(run.Us().MeldsOnTable[Rank::Ten].Cards), test.tens);
+        EXPECT_EQ(run.Pile(), "");
+        EXPECT_THAT(run.Hand(), testing::AllOf(testing::HasSubstr("9C"), testing::HasSubstr("2H")));
+    }
+}
+
 TEST(MeldRules, AComputersTrialsAreSilentAndLeaveTheCanastaLock)
 {
     GameRun run;

@@ -67,7 +67,23 @@ const std::pair<const char*, TableRun::Position> Positions[]{
              "4C|5C|6C|7C|8C|9D|TC|JC|QC|5H|5S|6H|6S|8H|8S|9H|9S|TS|TD|JH|JS", ""},
       .melds{{{{}, {"AH|AS|AD|2S", "KH|KS|KD|KH|KS|2D|Joker", "4H|4D|4H|4D|4S"}}}},
       .redThrees{"3H", ""},
-      .discards = "6D|8D|JD"}}};
+      .discards = "6D|8D|JD"}},
+    // As long as melds may grow, at both ends of either side's zone, where the points stand: with few melds, at their
+    // largest, and with many.
+    {"longestMelds",
+     {.hands{"5D|9C|QC|TC", "6D", "7D", "8D"},
+      .melds{
+          {{{"4H|4S|4D|4C|4H|4S|4D|4C|2H|2S|Joker", "5H|5S|5D", "AH|AS|AD|AC|AH|AS|AD|AC|2D|2C|Joker"},
+            {"5C|5H|5S", "JH|JS|JD|JC|JH|JS|JD|JC|2H|2S|Joker", "QH|QS|QD", "KH|KS|KD|KC|KH|KS|KD|KC|2D|2C|Joker"}}}},
+      .discards = "9S"}},
+    {"longestMeldsAmongMany",
+     {.hands{"5D|9C|QC|TC", "6D", "7D", "8D"},
+      .melds{{{{"4H|4S|4D|4C|4H|4S|4D|4C|2H|2S|Joker", "5H|5S|5D", "6H|6S|6D", "7H|7S|7D", "8H|8S|8D", "9H|9S|9D",
+                "TH|TS|TD", "AH|AS|AD|AC|AH|AS|AD|AC|2D|2C|Joker"},
+               {"5C|5H|5S", "6C|6H|6S", "7C|7H|7S", "8C|8H|8S", "JH|JS|JD|JC|JH|JS|JD|JC|2H|2S|Joker", "QH|QS|QD",
+                "KH|KS|KD|KC|KH|KS|KD|KC|2D|2C|Joker"}}}},
+      .redThrees{"3H|3D|3H", "3D"},
+      .discards = "9S"}}};
 
 Rect AreaOf(const CardView& card)
 {
@@ -182,6 +198,14 @@ std::vector<const Renderer*> Words()
     return words;
 }
 
+/// Each side's meld points.
+std::vector<const Renderer*> PointsLabels()
+{
+    std::vector<const Renderer*> labels = Words();
+    std::erase_if(labels, [](const Renderer* label) { return label->GetObject().GetName() != "Points"; });
+    return labels;
+}
+
 /// The human's cards and those of both sides' melds.
 std::vector<const CardView*> CardsFaceUp()
 {
@@ -247,15 +271,21 @@ void ExpectEverythingInItsPlace(bool indexesInSight, bool fitsLongCanastas)
         for (const Meld& meld : RoundController::Live().GetTeam(team).MeldsOnTable)
             if (meld.HasCards())
             {
-                // A canasta that grows past seven closes up to stay in its zone. Where the zone is short, its natural
-                // cards may then cover each other's index, but never a wild card's.
+                // A canasta that grows past seven closes up to stay in its zone. Where the zone is short, or the
+                // canasta longer than nine, its natural cards may then cover each other's index, but never a wild
+                // card's, unless the zone is short and the canasta longer than nine.
                 const CardList& shown = dynamic_cast<MeldSlotView&>(*meld.MeldSlotView).GetCurrentCards();
                 for (const CardView* card : shown)
                 {
-                    const bool mayBeCovered = shown.size() > 7 && !fitsLongCanastas && !CardUtils::IsWildCard(*card);
+                    const bool mayBeCovered =
+                        shown.size() > (fitsLongCanastas ? 9U : 7U) &&
+                        (!CardUtils::IsWildCard(*card) || (!fitsLongCanastas && shown.size() > 9));
                     EXPECT_TRUE(!indexesInSight || mayBeCovered || !IsIndexHidden(SpriteOf(*card)))
                         << card->GetShortName();
                     EXPECT_TRUE(Encloses(zone, AreaOf(*card))) << card->GetShortName();
+                    for (const Renderer* points : PointsLabels())
+                        EXPECT_FALSE(Overlap(AreaOf(*points), AreaOf(*card)))
+                            << card->GetShortName() << " under points";
                 }
             }
 

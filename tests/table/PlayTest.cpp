@@ -234,7 +234,8 @@ TEST_F(Play, ADragInTheWindowSelectsAColumnUpToTheFinger)
 }
 
 // A column that was fanned out for a selection folds back into the layout of the hand, in which each column's top
-// card stands level with the others, whatever came of the selection.
+// card stands level with the others, whatever came of the selection. In the CardHeight layout a column never fans
+// out, so there the selection moves no card at all.
 TEST_F(Play, CardsThatAreNoLongerSelectedGoBackToTheirColumnsPlaces)
 {
     using enum PlayerHandLayout;
@@ -258,6 +259,7 @@ TEST_F(Play, CardsThatAreNoLongerSelectedGoBackToTheirColumnsPlaces)
 
             Select(rank);
             EXPECT_THAT(CardsController::Live().GetCurrentCardSelection(), SizeIs(Column(rank).size()));
+            EXPECT_TRUE(layout != CardHeight || places() == before) << "a column fanned out";
             // A refusal clears the selection, and a tap beside the hand only folds its columns back.
             const bool refused = std::string_view(target) == "the bare meld area";
             TouchAndWait(refused ? BareMeldArea() : Board().GetPlan().meldsThem.Centre());
@@ -305,21 +307,24 @@ TEST_F(Play, TheSeventhCardBringsTheMarkerOnceAndAWildCardChangesIt)
     EXPECT_EQ(Heard(Clips::CanastaMade.GetPath()), 1);
 }
 
-// However short its room, a long canasta closes up within it, and no card lies above the one before.
-TEST_F(Play, ALongCanastaStaysWithinItsRoomAndNeverRunsUpward)
+// However short its room, a long meld closes up within it, canasta or not, and no card lies above the one before.
+TEST_F(Play, ALongMeldStaysWithinItsRoomAndNeverRunsUpward)
 {
-    Resume("4H|4S", {.melds{{{{"KH|KS|KD|KC|KH|KS|2D|2C|Joker"}, {}}}}});
-    MeldSlotView& slot = SlotOf(Us().MeldsOnTable[Rank::King]);
-    for (const float room : {2.0f, 0.5f, 0.05f, 0.0f, -0.4f})
+    Resume("4H|4S", {.melds{{{{"KH|KS|KD|KC|KH|KS|2D|2C|Joker", "QH|QS|QD|QC|QH|2S"}, {}}}}});
+    for (const Rank rank : {Rank::King, Rank::Queen})
     {
-        slot.gaps.longestCanasta = room;
-        float distance = 0;
-        for (std::size_t i = 0; i < slot.GetCurrentCards().size(); ++i)
+        MeldSlotView& slot = SlotOf(Us().MeldsOnTable[rank]);
+        for (const float room : {2.0f, 0.5f, 0.05f, 0.0f, -0.4f})
         {
-            EXPECT_GE(-slot.GetCardPositionInMeld(i).y, distance) << "room " << room << ", card " << i;
-            distance = -slot.GetCardPositionInMeld(i).y;
+            slot.gaps.longest = room;
+            float distance = 0;
+            for (std::size_t i = 0; i < slot.GetCurrentCards().size(); ++i)
+            {
+                EXPECT_GE(-slot.GetCardPositionInMeld(i).y, distance) << "room " << room << ", card " << i;
+                distance = -slot.GetCardPositionInMeld(i).y;
+            }
+            EXPECT_LE(distance, std::max(room, 0.0f) + 1e-5f) << EnumName(rank) << ", room " << room;
         }
-        EXPECT_LE(distance, std::max(room, 0.0f) + 1e-5f) << "room " << room;
     }
 }
 

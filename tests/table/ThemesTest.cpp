@@ -55,6 +55,21 @@ TEST_F(Themes, EveryChoiceHasItsPictures)
     EXPECT_THAT(database.cardBacks.weeklyIcons, SizeIs(52));
 }
 
+// A stored choice is an index into the backs, and the app's icon shows the first of them: a new back goes after these.
+TEST_F(Themes, TheShippedBacksKeepTheirPlaces)
+{
+    const std::vector<std::string> shipped{"crimson", "navy", "plum", "teal", "amber", "onyx", "rose", "forest"};
+    const OneSpriteThemeItem& backs = Launch().GetThemeDatabase().cardBacks;
+    ASSERT_GE(backs.gameSprites.size(), shipped.size());
+    ASSERT_GE(backs.gameIcons.size(), shipped.size());
+    for (std::size_t index = 0; index < shipped.size(); ++index)
+    {
+        const std::string picture = "themes/backs/" + shipped[index] + ".svg";
+        EXPECT_EQ(backs.gameSprites[index].picture, picture) << index;
+        EXPECT_EQ(backs.gameIcons[index].picture, picture) << index;
+    }
+}
+
 TEST_F(Themes, AChosenFaceSetComesBackAfterARestart)
 {
     Launch().ChangeCurrentCardFace(1);

@@ -21,6 +21,7 @@ _TILES = {
     "dots": lambda c: circle(6, 6, 2.6, c) + circle(18, 18, 2.6, c),
 }
 
+# A stored choice is an index into this list, and the app's icon shows its first back: a new one goes at its end.
 REGULAR = [("crimson", "#a31d30", "lattice"), ("navy", "#1d3a78", "scales"), ("plum", "#5b2a72", "rings"),
            ("teal", "#0f6874", "weave"), ("amber", "#b5581a", "chevrons"), ("onyx", "#22262e", "stars"),
            ("rose", "#b23a6b", "harlequin"), ("forest", "#2c5e2e", "dots")]

@@ -45,7 +45,10 @@ bool RefuseFrozenPile(const PlayerController& player, MessageOK onceOpened)
     return Refuse(player.team->startingPlayLocked ? MessageOK::DiscardFrozen_StartingPlayLocked : onceOpened);
 }
 
-// The pile is given for every play of a turn whose draw was the pile. Only the play that holds its top card takes it.
+// The pile is given for every play of a turn whose draw was the pile. Only the play that holds its top card takes it,
+// and only that play answers to a frozen pile's rules. In play the turn's later plays find the pile taken, and so no
+// longer frozen, or on trial, which counts it as not frozen; a turn restored from a save that recorded the buy but left
+// the rest of the pile on the table finds it frozen still, and its later plays are judged as after a stock draw too.
 bool TakesPile(CardSpan cards, const DiscardPileController* discardPile)
 {
     const CardView* top = discardPile ? discardPile->GetTopDiscardCard() : nullptr;

@@ -102,13 +102,13 @@ float MeldSlotView::GetDistance(std::size_t index) const
 {
     constexpr float SqueezePerCard = 0.07f;
     const auto place = static_cast<float>(index);
+    const float room = std::max(gaps.longest, 0.0f);
     if (_meldReference && _meldReference->IsCanasta())
     {
         // It closes up to stay within its room, and a room too short even for the wild cards' gaps shortens those
         // too: no card may lie above the one before it.
         const float last = std::max(static_cast<float>(_currentCards.size()) - 1, 1.0f);
         const float wildCards = std::min(static_cast<float>(MeldUtils::GetWildCardsCount(_currentCards)), last);
-        const float room = std::max(gaps.longestCanasta, 0.0f);
         const float wildGap = std::min(gaps.wildCardsOffsetMultiplierCanasta, room / std::max(wildCards, 1.0f));
         const float gap = std::clamp((room - wildGap * wildCards) / last, 0.0f, gaps.cardOffsetCanastaY);
         return gap * place + wildGap * std::min(place, wildCards);
@@ -116,9 +116,19 @@ float MeldSlotView::GetDistance(std::size_t index) const
 
     const auto cards = static_cast<float>(_meldReference ? _meldReference->Cards.size() : 0);
     const auto limit = static_cast<float>(gaps.maxCardsToRegularOffset);
-    if (cards < limit)
-        return gaps.cardOffsetY * place;
-    return place / cards * (gaps.cardOffsetY * limit - (cards - limit) * SqueezePerCard);
+    const float step =
+        cards < limit ? gaps.cardOffsetY : (gaps.cardOffsetY * limit - (cards - limit) * SqueezePerCard) / cards;
+    // A meld that would run out of its room closes up too.
+    const float length = step * std::max(cards - 1, 0.0f);
+    return place * (length > room ? room / length * step : step);
+}
+
+void MeldSlotView::FitInto(float longest)
+{
+    if (gaps.longest == longest)
+        return;
+    gaps.longest = longest;
+    AdjustCardPosition(true);
 }
 
 void MeldSlotView::UpdateBaseSortOrder(int sortOrder)

@@ -18,8 +18,8 @@ public:
         float cardOffsetCanastaY = 0.17f;
         /// What a canasta adds after each wild card.
         float wildCardsOffsetMultiplierCanasta = 0.03f;
-        /// From its first card to its last, a canasta closes up to stay within this.
-        float longestCanasta = std::numeric_limits<float>::infinity();
+        /// From its first card to its last, a meld closes up to stay within this.
+        float longest = std::numeric_limits<float>::infinity();
         /// From this many cards on, the meld keeps about the same length.
         int maxCardsToRegularOffset = 4;
     };
@@ -43,6 +43,8 @@ public:
     void ForceAdjustPositions();
     Engine::Vec2 GetCardPositionInMeld(std::size_t index) const;
     void UpdateBaseSortOrder(int sortOrder);
+    /// Lays the cards out again when the room changes.
+    void FitInto(float longest);
 
     /// Brings, moves, changes or takes away the marker on the last card.
     void CheckCanasta();

@@ -159,7 +159,8 @@ float TeamMeldView::PlaceZone()
     return 2 * std::abs(preset.border.y) * ScreenHelper::GetSizeOfScreenInWorldCoordinates(true).y;
 }
 
-// A taller zone lets melds grow longer before they are squeezed, and no gap may push a card out of it.
+// A taller zone lets melds grow longer before they are squeezed, and no gap may push a card out of it, nor, where the
+// points stand on its lower edge, under them.
 void TeamMeldView::FitSlots(float height)
 {
     const float tallness = height * (2 - GetScale());
@@ -171,7 +172,8 @@ void TeamMeldView::FitSlots(float height)
     gaps.cardOffsetY *= scale;
     gaps.cardOffsetCanastaY *= scale;
     gaps.wildCardsOffsetMultiplierCanasta *= scale;
-    gaps.longestCanasta = room;
+    gaps.longest = _room = room;
+    _roomAbovePoints = preset.pointsHeight ? room : room - PointsSize.y / 2 * DeviceMultiplier() / ScaleFactor();
 
     for (MeldSlotView* slot : _meldSlots)
     {
@@ -179,6 +181,14 @@ void TeamMeldView::FitSlots(float height)
         slot->gaps = gaps;
         slot->AdjustCardPosition(true);
     }
+}
+
+bool TeamMeldView::IsOverPoints(float x) const
+{
+    const float points =
+        _border->GetObject().GetLocalPose().position.x + _points->GetObject().GetLocalPose().position.x;
+    const float reach = (PointsSize.x * DeviceMultiplier() + GetScale() * CardSize.x) / 2;
+    return std::abs(x - points) < reach;
 }
 
 float TeamMeldView::Crowding() const
@@ -205,6 +215,7 @@ void TeamMeldView::AdjustMeldPositions()
     {
         SceneObject& object = slot->GetObject();
         const Vec2 position{GetXPosition(place++), GetYPosition()};
+        slot->FitInto(IsOverPoints(position.x) ? _roomAbovePoints : _room);
         KillTweens(object);
         if (std::erase(_lastSlotActives, slot) > 0)
             object.SetLocalPose({position, {}, scale});

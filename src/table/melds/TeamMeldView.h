@@ -75,6 +75,8 @@ private:
     /// Returns the zone's height.
     float PlaceZone();
     void FitSlots(float height);
+    /// Whether a slot there would reach down to the points, were it long enough.
+    bool IsOverPoints(float x) const;
     MeldSlotView& SlotFor(const Meld& meld) const;
     void HighlightFirstMeldSoon();
 
@@ -86,6 +88,9 @@ private:
     Slots _lastSlotActives;
     float _width = 0;
     Engine::Vec2 _borderSize;
+    /// The length of the longest meld, and of one that would reach down to the points.
+    float _room = 0;
+    float _roomAbovePoints = 0;
 
     Engine::Handle<Engine::Renderer> _border;
     Engine::Handle<Engine::Renderer> _headerTablet;
