@@ -316,6 +316,11 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
          [](const Path& folder, const Path&) { std::filesystem::create_directory(folder); }, false},
         {"a link", link, false},
         {"a link, once made", [](const Path&, const Path&) {}, false, swapWith(link)},
+        {"a link to an empty folder, once made", [](const Path&, const Path&) {}, false,
+         swapWith([](const Path& folder, const Path& other) {
+             std::filesystem::create_directory(other.parent_path() / "empty");
+             std::filesystem::create_directory_symlink(other.parent_path() / "empty", folder);
+         })},
         {"another player's folder, once made", [](const Path&, const Path&) {}, false,
          swapWith([](const Path& folder, const Path&) {
              Engine::DiskFileSystem().Write(folder / "save.json", "another player's");
@@ -357,10 +362,12 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
                                    entry.is_regular_file() ? Engine::DiskFileSystem().Read(entry.path()) : "");
             return files;
         };
+        // An append has no other guard than the making of the folder.
+        EXPECT_THROW(disk.Append(appended, "ours"), Engine::FileError);
         EXPECT_THROW(disk.Replace(written, "ours"), Engine::FileError);
         const auto found = everything();
-        EXPECT_THROW(disk.Replace(written, "ours"), Engine::FileError);
         EXPECT_THROW(disk.Append(appended, "ours"), Engine::FileError);
+        EXPECT_THROW(disk.Replace(written, "ours"), Engine::FileError);
         EXPECT_THROW(disk.Remove(written), Engine::FileError);
         EXPECT_EQ(everything(), found);
         EXPECT_FALSE(disk.Exists(written));
@@ -370,6 +377,8 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
             EXPECT_NE(content, "ours") << file;
         otherCopy.reset();
         EXPECT_FALSE(std::filesystem::exists(other / "lock"));
+        EXPECT_TRUE(!std::filesystem::exists(other.parent_path() / "empty") ||
+                    std::filesystem::is_empty(other.parent_path() / "empty"));
         EXPECT_NO_THROW(DataFolderLock::Claim(other)) << "Another player's folder is held";
     }
 }
