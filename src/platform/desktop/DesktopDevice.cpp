@@ -135,13 +135,13 @@ bool DesktopDevice::TryToWriteState(const std::string& service, const std::strin
     try
     {
         Engine::Files().Replace(StateFile(service), text);
-        Engine::Unwritten().Settle(StateFile(service));
+        Engine::Unwritten().NoteKept(StateFile(service));
         return true;
     }
     catch (const Engine::FileError& error)
     {
         Engine::Log().Write(Engine::LogLevel::Warning, error.what());
-        Engine::Unwritten().Owe(StateFile(service), error);
+        Engine::Unwritten().NoteRefused(StateFile(service), error);
         return false;
     }
 }
