@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace Canasta
@@ -64,11 +65,11 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     Platform::RaiseProcessLimits();
     const Platform::DeviceProfile profile = Platform::DeviceProfile::Load(options.device);
     const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
-    // One disk for the run, which keeps a journal that is a FIFO open from its check on.
     const auto files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder));
     files->KeepFolderHeldBy(*lock);
+    std::optional<AppendedFile> journal;
     if (options.journal)
-        Platform::CheckJournal(*files, *options.journal, options.dataFolder);
+        journal = Platform::OpenJournal(*options.journal, options.dataFolder);
     Platform::DisplayConnection display = Platform::CheckDisplay();
     Platform::KeepNoCacheBelowRelativeFolders();
 
@@ -89,8 +90,8 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
 
     auto& device = Platform::DesktopDevice::Install(profile);
     device.OpenExternally = [](const std::string& url) { return QDesktopServices::openUrl(QUrl(ToQt(url))); };
-    if (options.journal)
-        device.WriteJournalTo(*options.journal);
+    if (journal)
+        device.WriteJournalTo(std::move(*journal));
 
     InstallApp(runtime);
     InvokeIfSet(beforeLaunch);

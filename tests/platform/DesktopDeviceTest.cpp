@@ -1,4 +1,5 @@
 #include "Tessel/device/DeviceApps.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/StartError.h"
@@ -7,7 +8,10 @@
 #include "support/TestRun.h"
 
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+
+#include <cstdio>
 
 namespace
 {
@@ -102,10 +106,17 @@ TEST(DesktopDevice, SpeaksInItsOwnLanguageWhereAnotherAppWouldOpen)
     }
 }
 
+// The journal is written through what was opened at the start, so that a link put in its place later leads none of
+// it into a file that matters.
 TEST(AndroidBridge, CallsByNameAndJournalsWhatLeavesTheApp)
 {
-    Testing::LaunchedRun run;
-    DesktopDevice::Current().WriteJournalTo("/journal");
+    const Testing::LaunchedRun run;
+    const QTemporaryDir scratch;
+    const Engine::Path journal = Engine::Path(scratch.path().toStdString()) / "journal",
+                       moved = journal.parent_path() / "journal.old", kept = journal.parent_path() / "save.json";
+    Engine::DiskFileSystem disk;
+    disk.Write(kept, "{}");
+    DesktopDevice::Current().WriteJournalTo(Engine::AppendedFile(journal));
     Android().DefineClass("a.Adder").Define("add", [](const std::vector<int>& terms, const AndroidRef& listener) {
         listener->Call("onSum", terms.at(0) + terms.at(1));
         return "done";
@@ -114,10 +125,16 @@ TEST(AndroidBridge, CallsByNameAndJournalsWhatLeavesTheApp)
     const AndroidRef listener = MakeProxy("a.IListener");
     listener->Define("onSum", [&](int value) { sum = value; });
 
+    const std::string line = R"({"service":"a.Adder","call":"add","args":[[2,3],"a.IListener"]})"
+                             "\n";
     EXPECT_EQ(Android().Class("a.Adder").Call<std::string>("add", std::vector{2, 3}, listener), "done");
     EXPECT_EQ(sum, 5);
-    EXPECT_EQ(run.Disk->Read("/journal"), R"({"service":"a.Adder","call":"add","args":[[2,3],"a.IListener"]})"
-                                          "\n");
+    EXPECT_EQ(disk.Read(journal), line);
+    std::filesystem::rename(journal, moved);
+    std::filesystem::create_symlink(kept, journal);
+    Android().Class("a.Adder").Call<std::string>("add", std::vector{2, 3}, listener);
+    EXPECT_EQ(disk.Read(moved), line + line);
+    EXPECT_EQ(disk.Read(kept), "{}");
 
     EXPECT_THROW(Android().Class("a.Missing"), AndroidException);
     EXPECT_THROW(Android().Class("a.Adder").Call("add"), AndroidException);
@@ -176,11 +193,42 @@ TEST(DesktopDeviceState, AStateThatTheDiskRefusedReadsAsSavedAndIsWrittenOnceItC
         run.RunFor(Engine::WriteRetryPeriod);
         EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), answer(2));
         EXPECT_FALSE(run.Disk->Exists(file));
+        EXPECT_EQ(Engine::Unwritten().Summary(), "could not keep /data/device/Consent.json: No space left on device");
 
         run.Disk->FailAt(0, 0);
         then(run);
         ASSERT_TRUE(run.Disk->Exists(file));
         EXPECT_EQ(Engine::ParseJson(run.Disk->Read(file)), answer(expected));
+        if (moment != std::string_view("quit"))
+        {
+            EXPECT_EQ(Engine::Unwritten().Summary(), std::nullopt);
+        }
+    }
+}
+
+// What a service kept is read while this copy holds the data folder, so that neither the folder removed since nor
+// another player's put in its place changes what the service has, nor what it writes back.
+TEST(DesktopDeviceState, AServiceHasWhatItKeptWhenTheRunBeganWhateverHasTheNameSince)
+{
+    const auto answer = [](int number) { return Engine::Json{{"answer", number}}; };
+    const Engine::Path file = "/data/device/Zendesk.json";
+    const std::tuple<const char*, bool, std::function<void(Testing::TestRun&)>> cases[] = {
+        {"removed", true, [&](Testing::TestRun& run) { run.Disk->Remove(file); }},
+        {"another player's in its place", true,
+         [&](Testing::TestRun& run) { run.Disk->Write(file, Engine::PrintJson(answer(2))); }},
+        {"another player's where there was none", false,
+         [&](Testing::TestRun& run) { run.Disk->Write(file, Engine::PrintJson(answer(2))); }},
+    };
+    for (const auto& [name, keptAtStart, then] : cases)
+    {
+        SCOPED_TRACE(name);
+        Testing::TestRun run;
+        if (keptAtStart)
+            run.Disk->Write(file, Engine::PrintJson(answer(1)));
+        run.Launch();
+        then(run);
+        const Engine::Json kept = keptAtStart ? answer(1) : Engine::Json();
+        EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Zendesk"), kept);
     }
 }
 
@@ -215,8 +263,9 @@ TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotB
 
 // A folder removed under a live copy is made again by its next write, and held again, so that no other copy can start
 // on it while this one plays. A file in its place is kept whole, as in place of any folder. Whatever else has taken its
-// name by then is not this copy's, and nothing of this copy's is written into it, nor taken for there: another copy's
-// folder, one that another copy made first, one that someone else made, or a link to another.
+// name by then is not this copy's, and nothing of this copy's is written into it or appended to it, nor read or taken
+// for there: another copy's folder, one that another copy made first, one that someone else made, or a link to
+// another player's, also one swapped in between the making and the holding.
 TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoNoOther)
 {
     using Engine::Path;
@@ -232,48 +281,68 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
         std::unique_ptr<DataFolderLock> lock;
         std::function<void()> beforeHoldingAgain;
     };
+    using Act = std::function<void(const Path& folder, const Path& other)>;
     struct Case
     {
         const char* name;
-        std::function<void(const Path& folder, const Path& other)> takeName;
+        Act takeName;
         bool ours;
-        bool otherCopyFirst = false;
+        Act onceMade = {};
     };
     // Where another copy has been quicker, this one logs why it does not hold the folder.
     const Testing::LaunchedRun run;
     std::unique_ptr<DataFolderLock> otherCopy;
-    const auto startOtherCopy = [&](const Path& folder) {
+    const auto startOtherCopy = [&](const Path& folder, const Path&) {
         otherCopy = DataFolderLock::Claim(folder);
         Engine::DiskFileSystem().Write(folder / "preferences.json", "theirs");
+    };
+    const auto link = [](const Path& folder, const Path& other) {
+        std::filesystem::create_directory_symlink(other, folder);
+    };
+    // What this copy has just made goes to another name, and what was there takes the folder's.
+    const auto swapWith = [](const Act& make) {
+        return [make](const Path& folder, const Path& other) {
+            const Path swapped = folder.parent_path() / "swapped";
+            make(swapped, other);
+            ASSERT_EQ(::renameat2(AT_FDCWD, swapped.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE), 0);
+        };
     };
     const Case cases[] = {
         {"nothing", [](const Path&, const Path&) {}, true},
         {"a file", [](const Path& folder, const Path&) { Engine::DiskFileSystem().Write(folder, "kept"); }, true},
-        {"another copy's folder", [&](const Path& folder, const Path&) { startOtherCopy(folder); }, false},
-        {"another copy, quicker", [](const Path&, const Path&) {}, false, true},
+        {"another copy's folder", startOtherCopy, false},
+        {"another copy, quicker", [](const Path&, const Path&) {}, false, startOtherCopy},
         {"a folder that someone made",
          [](const Path& folder, const Path&) { std::filesystem::create_directory(folder); }, false},
-        {"a link",
-         [](const Path& folder, const Path& other) { std::filesystem::create_directory_symlink(other, folder); },
-         false},
+        {"a link", link, false},
+        {"a link, once made", [](const Path&, const Path&) {}, false, swapWith(link)},
+        {"a link to an empty folder, once made", [](const Path&, const Path&) {}, false,
+         swapWith([](const Path& folder, const Path& other) {
+             std::filesystem::create_directory(other.parent_path() / "empty");
+             std::filesystem::create_directory_symlink(other.parent_path() / "empty", folder);
+         })},
+        {"another player's folder, once made", [](const Path&, const Path&) {}, false,
+         swapWith([](const Path& folder, const Path&) {
+             Engine::DiskFileSystem().Write(folder / "save.json", "another player's");
+         })},
     };
-    for (const auto& [name, takeName, ours, otherCopyFirst] : cases)
+    for (const auto& [name, takeName, ours, onceMade] : cases)
     {
         SCOPED_TRACE(name);
         const QTemporaryDir scratch;
         const Path folder = Path(scratch.path().toStdString()) / "data", other = folder.parent_path() / "other";
-        std::filesystem::create_directory(other);
+        Engine::DiskFileSystem().Write(other / "save.json", "another player's");
         Hold hold;
         hold.lock = DataFolderLock::Claim(folder);
-        if (otherCopyFirst)
-            hold.beforeHoldingAgain = [&] { startOtherCopy(folder); };
+        if (onceMade)
+            hold.beforeHoldingAgain = [&] { onceMade(folder, other); };
         Engine::DiskFileSystem disk(folder);
         disk.KeepFolderHeldBy(hold);
         disk.Replace(folder / "preferences.json", "old");
         std::filesystem::remove_all(folder);
         takeName(folder, other);
 
-        const Path written = folder / "preferences.json";
+        const Path written = folder / "preferences.json", appended = folder / "watchdog" / "report.txt";
         if (ours)
         {
             disk.Replace(written, "ours");
@@ -289,19 +358,28 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
         const auto everything = [&] {
             std::vector<std::pair<Path, std::string>> files;
             for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.parent_path()))
-                files.emplace_back(entry.path(), entry.is_regular_file() ? disk.Read(entry.path()) : "");
+                files.emplace_back(entry.path(),
+                                   entry.is_regular_file() ? Engine::DiskFileSystem().Read(entry.path()) : "");
             return files;
         };
+        // An append has no other guard than the making of the folder.
+        EXPECT_THROW(disk.Append(appended, "ours"), Engine::FileError);
         EXPECT_THROW(disk.Replace(written, "ours"), Engine::FileError);
         const auto found = everything();
+        EXPECT_THROW(disk.Append(appended, "ours"), Engine::FileError);
         EXPECT_THROW(disk.Replace(written, "ours"), Engine::FileError);
         EXPECT_THROW(disk.Remove(written), Engine::FileError);
         EXPECT_EQ(everything(), found);
         EXPECT_FALSE(disk.Exists(written));
         EXPECT_FALSE(disk.IsTaken(folder / "lock"));
+        EXPECT_THROW(disk.Read(folder / (otherCopy ? "preferences.json" : "save.json")), Engine::FileError);
         for (const auto& [file, content] : found)
             EXPECT_NE(content, "ours") << file;
         otherCopy.reset();
+        EXPECT_FALSE(std::filesystem::exists(other / "lock"));
+        EXPECT_TRUE(!std::filesystem::exists(other.parent_path() / "empty") ||
+                    std::filesystem::is_empty(other.parent_path() / "empty"));
+        EXPECT_NO_THROW(DataFolderLock::Claim(other)) << "Another player's folder is held";
     }
 }
 

@@ -111,6 +111,15 @@ void WriteAll(int handle, std::string_view content, const Path& file)
         Check(error, file);
 }
 
+Descriptor OpenForAppending(const Path& file)
+{
+    Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (descriptor.Get() < 0 && errno == ENXIO)
+        throw FileError("Nothing reads from it", file);
+    CheckErrno(descriptor.Get() >= 0, file);
+    return descriptor;
+}
+
 void CreateFoldersFollowingLinksOf(const Path& file)
 {
     std::error_code error;
@@ -195,7 +204,7 @@ DiskFileSystem::~DiskFileSystem()
 }
 
 // What is in a folder that is not held is none of this app's: the app's own files have gone with its folder, and are
-// written again, or refused, as when the folder has gone.
+// written again, or refused, as when the folder has gone. Nothing is read from it either.
 bool DiskFileSystem::Exists(const Path& file) const
 {
     std::error_code error;
@@ -220,6 +229,7 @@ Bytes DiskFileSystem::Read(const Path& file) const
 // only reads of whole records, so the buffer is always offered whole. It is not on the stack, which may be small.
 Bytes DiskFileSystem::Read(const Path& file, std::size_t limit) const
 {
+    CheckHeld(file);
     const Descriptor descriptor = OpenPlainFile(file, O_RDONLY);
     const std::size_t most = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
     Bytes content;
@@ -275,10 +285,7 @@ void DiskFileSystem::Append(const Path& file, std::string_view content)
     if (TryToAppendToHeldFifo(file, content))
         return;
     MakeOwnFoldersOf(file);
-    Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
-    if (descriptor.Get() < 0 && errno == ENXIO)
-        throw FileError("Nothing reads from it", file);
-    CheckErrno(descriptor.Get() >= 0, file);
+    Descriptor descriptor = OpenForAppending(file);
     WriteAll(descriptor.Get(), content, file);
     struct stat facts = {};
     if (::fstat(descriptor.Get(), &facts) == 0 && S_ISFIFO(facts.st_mode))
@@ -378,18 +385,20 @@ void DiskFileSystem::MakeKeptFolderAgainIfGone(const Path& file)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(_keptFolder, error);
-    if (fs::is_directory(status) || fs::is_symlink(status))
-        return CheckHeld(file);
-    if (fs::exists(status))
+    if (const fs::file_status status = fs::symlink_status(_keptFolder, error);
+        fs::exists(status) && !fs::is_directory(status) && !fs::is_symlink(status))
         SetAside(_keptFolder);
     if (_keptFolder.has_parent_path())
         fs::create_directories(_keptFolder.parent_path(), error);
     Check(error, _keptFolder);
-    const bool made = fs::create_directory(_keptFolder, error);
-    Check(error, _keptFolder);
-    if (!made)
-        return CheckHeld(file);
+    // Whatever has the name by the time the folder is made, whether it was there before or came in the meantime, is
+    // written into only when it is the folder held.
+    if (::mkdir(_keptFolder.c_str(), 0777) != 0)
+    {
+        if (errno == EEXIST)
+            return CheckHeld(file);
+        CheckErrno(false, _keptFolder);
+    }
     if (_hold && !_hold->HoldAgain())
         throw FileError("The data folder has been made again, but cannot be held", file);
 }
@@ -423,9 +432,7 @@ bool DiskFileSystem::TryToAppendToHeldFifo(const Path& file, std::string_view co
     const auto held = _fifos.find(file);
     if (held == _fifos.end())
         return false;
-    struct stat named = {}, open = {};
-    const bool same = ::stat(file.c_str(), &named) == 0 && ::fstat(held->second, &open) == 0 &&
-                      named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+    const bool same = IsSameFile(file, held->second);
     if (const std::error_code error = same ? TryToWriteAll(held->second, content) : std::error_code();
         same && error != std::errc::broken_pipe)
     {
@@ -467,6 +474,37 @@ void DiskFileSystem::Forget(const Path& file)
 {
     if (const int descriptor = TakeHeld(file); descriptor >= 0)
         ::close(descriptor);
+}
+
+AppendedFile::AppendedFile(const Path& file) : _path(file), _descriptor(OpenForAppending(file).Release()) {}
+
+AppendedFile::AppendedFile(AppendedFile&& other) noexcept
+    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1))
+{
+}
+
+AppendedFile& AppendedFile::operator=(AppendedFile&& other) noexcept
+{
+    const Descriptor old(std::exchange(_descriptor, std::exchange(other._descriptor, -1)));
+    _path = std::move(other._path);
+    return *this;
+}
+
+AppendedFile::~AppendedFile()
+{
+    const Descriptor old(_descriptor);
+}
+
+void AppendedFile::Append(std::string_view content)
+{
+    WriteAll(_descriptor, content, _path);
+}
+
+bool IsSameFile(const Path& name, int descriptor)
+{
+    struct stat named = {}, open = {};
+    return ::stat(name.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
 }
 
 IFileSystem& Files()

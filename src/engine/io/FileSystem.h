@@ -196,6 +196,29 @@ private:
 /// again.
 constexpr std::chrono::seconds WriteRetryPeriod{15};
 
+/// A file that is appended to through what was opened once, whatever has its name later: a link put in its place
+/// leads nothing elsewhere. As IFileSystem::Append, it never waits. A FIFO is held open for its reader, so that it
+/// never meets an end; whatever is appended while nobody reads it fails.
+class AppendedFile
+{
+public:
+    /// Creates the file when it is missing. Throws FileError, also for a FIFO that nobody reads.
+    explicit AppendedFile(const Path& file);
+    AppendedFile(AppendedFile&& other) noexcept;
+    AppendedFile& operator=(AppendedFile&& other) noexcept;
+    ~AppendedFile();
+
+    /// Throws FileError.
+    void Append(std::string_view content);
+
+private:
+    Path _path;
+    int _descriptor = -1;
+};
+
+/// Whether what has the name now, a link followed, is the file that is open as the descriptor.
+bool IsSameFile(const Path& name, int descriptor);
+
 IFileSystem& Files();
 /// Ends the run over a stored file that could not be read but may be whole, so that nothing is written in its place
 /// (Runtime::Abandon).

@@ -124,12 +124,12 @@ bool PreferenceStore::Save()
     {
         Files().Replace(StoreFile(), PrintJson(stored, true));
         _changed = false;
-        Unwritten().Settle(StoreFile());
+        Unwritten().NoteKept(StoreFile());
     }
     catch (const FileError& error)
     {
         Log().Write(LogLevel::Error, fmt::format("The preferences could not be written: {}", error.what()));
-        Unwritten().Owe(StoreFile(), error);
+        Unwritten().NoteRefused(StoreFile(), error);
     }
     return !_changed;
 }

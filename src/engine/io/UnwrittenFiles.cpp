@@ -10,14 +10,14 @@
 namespace Engine
 {
 
-void UnwrittenFiles::Owe(const Path& file, const std::exception& error)
+void UnwrittenFiles::NoteRefused(const Path& file, const std::exception& error)
 {
     const auto* fileError = dynamic_cast<const FileError*>(&error);
     const std::scoped_lock lock(_mutex);
     _owed.insert_or_assign(file, fileError ? fileError->Problem() : error.what());
 }
 
-void UnwrittenFiles::Settle(const Path& file)
+void UnwrittenFiles::NoteKept(const Path& file)
 {
     const std::scoped_lock lock(_mutex);
     _owed.erase(file);

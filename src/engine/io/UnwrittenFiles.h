@@ -17,9 +17,9 @@ class UnwrittenFiles
 {
 public:
     /// The file waits, for the reason that the error gives.
-    void Owe(const Path& file, const std::exception& error);
+    void NoteRefused(const Path& file, const std::exception& error);
     /// The disk holds the file's newest content, or nothing waits to be written there any more.
-    void Settle(const Path& file);
+    void NoteKept(const Path& file);
     /// One line that names each file that waits and why, or none when nothing does.
     std::optional<std::string> Summary() const;
 

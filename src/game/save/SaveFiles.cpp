@@ -141,7 +141,7 @@ bool SaveFiles::Write(const Data& data)
         }
         catch (const std::exception& error)
         {
-            Engine::Unwritten().Owe(SaveFile(), error);
+            Engine::Unwritten().NoteRefused(SaveFile(), error);
             throw;
         }
     });
@@ -150,7 +150,7 @@ bool SaveFiles::Write(const Data& data)
     else
     {
         HeldRecord() = data;
-        Engine::Unwritten().Settle(SaveFile());
+        Engine::Unwritten().NoteKept(SaveFile());
     }
     return written;
 }
@@ -193,7 +193,7 @@ void SaveFiles::FallBackToBackup()
 void SaveFiles::Delete()
 {
     HeldRecord().reset();
-    Engine::Unwritten().Settle(SaveFile());
+    Engine::Unwritten().NoteKept(SaveFile());
     Remove(SaveFile());
     Remove(BackupFile());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Logger.h"
 #include "platform/desktop/StartError.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -43,6 +44,28 @@ void ClearWayForLock(const Path& file)
     }
 }
 
+// Anything at all, even a name that leads nowhere.
+bool IsEmptyFolder(int folder)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries)
+    {
+        if (listed >= 0)
+            ::close(listed);
+        return false;
+    }
+    bool empty = true;
+    while (const dirent* entry = ::readdir(entries))
+        if (const std::string_view name = entry->d_name; name != "." && name != "..")
+        {
+            empty = false;
+            break;
+        }
+    ::closedir(entries);
+    return empty;
+}
+
 StartError AnotherCopy(const Path& folder)
 {
     return StartError("another copy is already running on the data folder " + folder.string());
@@ -71,9 +94,7 @@ void DataFolderLock::Close()
 bool DataFolderLock::HoldsWhatHasTheName()
 {
     const std::scoped_lock lock(_mutex);
-    struct stat named = {}, held = {};
-    return _folder >= 0 && ::stat(_path.c_str(), &named) == 0 && ::fstat(_folder, &held) == 0 &&
-           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    return _folder >= 0 && Engine::IsSameFile(_path, _folder);
 }
 
 bool DataFolderLock::HoldAgain()
@@ -81,7 +102,7 @@ bool DataFolderLock::HoldAgain()
     const std::scoped_lock lock(_mutex);
     try
     {
-        std::unique_ptr<DataFolderLock> renewed = Claim(_path);
+        std::unique_ptr<DataFolderLock> renewed = ClaimMade(_path);
         Close();
         _folder = std::exchange(renewed->_folder, -1);
         _file = std::exchange(renewed->_file, -1);
@@ -102,33 +123,54 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Claim(const Path& folder)
     if (error)
         throw StartError(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
 
-    // The folder is held before anything in it is touched. A file system that cannot lock a folder still has the
-    // lock file.
     auto lock = std::make_unique<DataFolderLock>();
     lock->_path = folder;
     lock->_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock->_folder < 0)
         throw Cannot("open the data folder", folder, errno);
-    if (::flock(lock->_folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw AnotherCopy(folder);
+    lock->Lock(false);
+    return lock;
+}
 
-    const Path file = folder / "lock";
-    ClearWayForLock(file);
-    lock->_file = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (lock->_file < 0)
+// Between the making and the opening, the name may have been given to a link or to another folder, which may hold
+// another player's game. The one made holds nothing yet: not even the lock file, which only this copy makes in it.
+std::unique_ptr<DataFolderLock> DataFolderLock::ClaimMade(const Path& folder)
+{
+    auto lock = std::make_unique<DataFolderLock>();
+    lock->_path = folder;
+    lock->_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (lock->_folder < 0)
+        throw Cannot("open the data folder", folder, errno);
+    lock->Lock(true);
+    return lock;
+}
+
+// The folder is held before anything in it is touched, and the lock file is the one in the folder held, whatever has
+// the folder's name by then. A file system that cannot lock a folder still has the lock file.
+void DataFolderLock::Lock(bool madeNow)
+{
+    if (::flock(_folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw AnotherCopy(_path);
+
+    const Path file = _path / "lock";
+    if (madeNow && !IsEmptyFolder(_folder))
+        throw StartError("the data folder " + _path.string() + " has been replaced since it was made");
+    if (!madeNow && Engine::IsSameFile(_path, _folder))
+        ClearWayForLock(file);
+    _file = ::openat(_folder, "lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (_file < 0)
         throw Cannot("open the lock file", file, errno);
     struct stat facts = {};
-    if (::fstat(lock->_file, &facts) != 0 || !S_ISREG(facts.st_mode))
+    if (::fstat(_file, &facts) != 0 || !S_ISREG(facts.st_mode))
         throw StartError("the lock file " + file.string() + " is not a plain file");
-    if (::flock(lock->_file, LOCK_EX | LOCK_NB) != 0)
-        throw errno == EWOULDBLOCK ? AnotherCopy(folder) : Cannot("lock the file", file, errno);
+    if (::flock(_file, LOCK_EX | LOCK_NB) != 0)
+        throw errno == EWOULDBLOCK ? AnotherCopy(_path) : Cannot("lock the file", file, errno);
 
     // The process id is only for a reader. A file that has other names as well, hard links elsewhere, may be one that
     // matters, and is left as it is.
     const std::string holder = std::to_string(::getpid()) + '\n';
-    if (facts.st_nlink == 1 && ::ftruncate(lock->_file, 0) == 0)
-        static_cast<void>(::write(lock->_file, holder.data(), holder.size()));
-    return lock;
+    if (facts.st_nlink == 1 && ::ftruncate(_file, 0) == 0)
+        static_cast<void>(::write(_file, holder.data(), holder.size()));
 }
 
 } // namespace Platform

@@ -15,7 +15,7 @@ namespace Platform
 class DataFolderLock final : public Engine::IFolderHold
 {
 public:
-    /// Creates the folder when it is missing. Throws StartError.
+    /// Creates the folder when it is missing. A link of that name is followed. Throws StartError.
     static std::unique_ptr<DataFolderLock> Claim(const Engine::Path& folder);
 
     DataFolderLock() = default;
@@ -28,6 +28,10 @@ public:
     bool HoldAgain() override;
 
 private:
+    /// The folder that this copy has just made under that name, never a link put there since nor another folder.
+    static std::unique_ptr<DataFolderLock> ClaimMade(const Engine::Path& folder);
+    /// Locks the folder that is open, and the file "lock" in it. Throws StartError.
+    void Lock(bool madeNow);
     void Close();
 
     Engine::Path _path;

@@ -23,6 +23,7 @@ DesktopDevice& DesktopDevice::Install(DeviceProfile profile)
     runtime.UrlOpener = std::bind_front(&DesktopDevice::OpenUrl, &device);
     runtime.OnQuitting.Subscribe(device, [&device] { device._pluginThread.Finish(); });
     runtime.OnMayStop.Subscribe(device, [&device] { device.WriteRefusedStates(); });
+    device.ReadStates();
     InstallServices(device);
     return device;
 }
@@ -38,13 +39,17 @@ void DesktopDevice::SetOnline(bool online)
     Runtime::Current().GetDeviceFacts().reachability = _profile.ToFacts().reachability;
 }
 
-void DesktopDevice::WriteJournalTo(const Engine::Path& file)
+void DesktopDevice::WriteJournalTo(Engine::AppendedFile file)
 {
-    Journal().Subscribe(*this, [this, file](const JournalEntry& entry) {
+    {
+        const std::scoped_lock lock(_mutex);
+        _journal = std::move(file);
+    }
+    Journal().Subscribe(*this, [this](const JournalEntry& entry) {
         const std::scoped_lock lock(_mutex);
         try
         {
-            Engine::Files().Append(file, Engine::ToJsonText(entry) + '\n');
+            _journal->Append(Engine::ToJsonText(entry) + '\n');
         }
         catch (const Engine::FileError&)
         {
@@ -89,22 +94,40 @@ Conduct DesktopDevice::ConductOf(const std::string& request) const
     return found == _script.end() ? Conduct::Prompt : found->second;
 }
 
-Engine::Path DesktopDevice::StateFile(const std::string& service)
+Engine::Path DesktopDevice::StateFolder()
 {
-    return Engine::DataFolder() / "device" / (service + ".json");
+    return Engine::DataFolder() / "device";
 }
 
+Engine::Path DesktopDevice::StateFile(const std::string& service)
+{
+    return StateFolder() / (service + ".json");
+}
+
+void DesktopDevice::ReadStates()
+{
+    const std::scoped_lock lock(_stateMutex);
+    for (const Engine::Path& file : Engine::Files().List(StateFolder()))
+        if (file.extension() == ".json")
+            try
+            {
+                _newest.emplace(file.stem().string(), Engine::Files().Read(file));
+            }
+            catch (const Engine::FileError&)
+            {
+                _unread.emplace(file.stem().string(), std::current_exception());
+            }
+}
+
+// A service that kept nothing when the run began has nothing on the disk that is its own, whatever has the name now.
 std::string DesktopDevice::ReadState(const std::string& service)
 {
-    {
-        const std::scoped_lock lock(_stateMutex);
-        if (_refused.contains(service))
-            return _newest.at(service);
-    }
-    std::string text = Engine::Files().Read(StateFile(service));
     const std::scoped_lock lock(_stateMutex);
-    _newest.try_emplace(service, text);
-    return text;
+    if (const auto newest = _newest.find(service); newest != _newest.end())
+        return newest->second;
+    if (const auto unread = _unread.find(service); unread != _unread.end())
+        std::rethrow_exception(unread->second);
+    throw Engine::FileError("It has kept nothing", StateFile(service));
 }
 
 bool DesktopDevice::TryToWriteState(const std::string& service, const std::string& text)
@@ -112,13 +135,13 @@ bool DesktopDevice::TryToWriteState(const std::string& service, const std::strin
     try
     {
         Engine::Files().Replace(StateFile(service), text);
-        Engine::Unwritten().Settle(StateFile(service));
+        Engine::Unwritten().NoteKept(StateFile(service));
         return true;
     }
     catch (const Engine::FileError& error)
     {
         Engine::Log().Write(Engine::LogLevel::Warning, error.what());
-        Engine::Unwritten().Owe(StateFile(service), error);
+        Engine::Unwritten().NoteRefused(StateFile(service), error);
         return false;
     }
 }

@@ -7,8 +7,10 @@
 #include "platform/desktop/PluginThread.h"
 
 #include <atomic>
+#include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -50,7 +52,7 @@ public:
     void SetOnline(bool online);
 
     /// Appends every call that leaves the app to this file, one line each.
-    void WriteJournalTo(const Engine::Path& file);
+    void WriteJournalTo(Engine::AppendedFile file);
 
     /// Runs the action in a later frame. Any thread may call this.
     void Later(AnswerThread thread, Engine::Action action, Engine::Duration delay = {});
@@ -64,10 +66,12 @@ public:
     /// Normally the frame waits for each callback on the plug-in thread, so that a run repeats exactly.
     void SetPluginsRunFreely(bool freely) { _pluginsRunFreely = freely; }
 
-    /// What a service keeps between runs. A record that is missing or unreadable reads as a new one, but one that could
-    /// not be read for a reason that says nothing of it ends the run and is left as it is. One that the disk
-    /// has refused reads as it was saved, and is written again now and then, and when the app pauses, loses the focus
-    /// or quits, until the disk takes it. At those moments a file that has gone is written again as well.
+    /// What a service keeps between runs. Each record is read as the device is installed, while this copy holds the
+    /// data folder, so that a folder removed, or another's put in its place, later takes none of it. A record that
+    /// is missing or unreadable reads as a new one, but one that could not be read for a reason that says nothing of it
+    /// ends the run and is left as it is. One that the disk has refused reads as it was saved, and is written again
+    /// now and then, and when the app pauses, loses the focus or quits, until the disk takes it. At those moments a
+    /// file that has gone is written again as well.
     template <class T>
     T LoadState(const std::string& service)
     {
@@ -90,7 +94,9 @@ public:
     std::function<bool(const std::string&)> OpenExternally = [](const std::string&) { return true; };
 
 private:
+    static Engine::Path StateFolder();
     static Engine::Path StateFile(const std::string& service);
+    void ReadStates();
     std::string ReadState(const std::string& service);
     /// Tells whether the disk has taken the text.
     static bool TryToWriteState(const std::string& service, const std::string& text);
@@ -101,10 +107,13 @@ private:
 
     DeviceProfile _profile;
     mutable std::mutex _mutex;
+    std::optional<Engine::AppendedFile> _journal;
     /// Held while a state is written, apart from `_mutex`, which the journal holds while it writes.
     mutable std::mutex _stateMutex;
     /// The newest text of every service, read or written, which is written again if its file goes.
     std::map<std::string, std::string> _newest;
+    /// Why the record of a service could not be read.
+    std::map<std::string, std::exception_ptr> _unread;
     /// The services whose newest text the disk has refused.
     std::set<std::string> _refused;
     Engine::RoutineHandle _retrying;

@@ -76,7 +76,7 @@ void KeepNoCacheBelowRelativeFolders()
 }
 
 // Appending would make the missing folders, which are more likely a mistyped name than a wish.
-void CheckJournal(Engine::IFileSystem& files, const Path& file, const Path& dataFolder)
+Engine::AppendedFile OpenJournal(const Path& file, const Path& dataFolder)
 {
     if (IsInDataFolder(file, dataFolder))
         throw StartError("the journal cannot be kept in the data folder " + dataFolder.string());
@@ -85,7 +85,7 @@ void CheckJournal(Engine::IFileSystem& files, const Path& file, const Path& data
         throw StartError("the folder of the journal does not exist: " + folder.string());
     try
     {
-        files.Append(file, "");
+        return Engine::AppendedFile(file);
     }
     catch (const Engine::FileError& error)
     {

@@ -13,7 +13,8 @@ Engine::Path DefaultDataFolder();
 /// folder of the player's: then no cache of compiled screens is kept.
 void KeepNoCacheBelowRelativeFolders();
 
-/// Throws StartError when the journal cannot be written, or would be written into one of the game's own files.
-void CheckJournal(Engine::IFileSystem& files, const Engine::Path& file, const Engine::Path& dataFolder);
+/// The journal, open for the run: a link put in its place later leads none of it into one of the game's own files.
+/// Throws StartError when it cannot be written, or would be written into one of the game's own files.
+Engine::AppendedFile OpenJournal(const Engine::Path& file, const Engine::Path& dataFolder);
 
 } // namespace Platform
