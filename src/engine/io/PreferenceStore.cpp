@@ -122,7 +122,7 @@ bool PreferenceStore::Save()
         AddNewMember(stored, key, std::visit([](const auto& content) { return Json(content); }, value));
     try
     {
-        Files().Replace(StoreFile(), PrintJson(stored, true));
+        Files().Replace(StoreFile(), PrintJson(stored));
         _changed = false;
         Unwritten().Settle(StoreFile());
     }
