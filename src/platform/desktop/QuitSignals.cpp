@@ -61,7 +61,8 @@ std::atomic_flag endingChosen;
 // The status of a quit that has written all that it could; negative until then.
 std::atomic<int> writtenStatus = -1;
 
-// Only what is safe in a signal handler; and not _exit, whose status the sanitizers replace with their own.
+// Only what is safe in a signal handler. std::_Exit is the system's exit without what the sanitizers hang on _exit: the
+// thread sanitizer would finish its report in the handler, and give a status of 0 its own where it has reported.
 void EndUnfinishedQuit(int)
 {
     if (const int status = writtenStatus.load(); status >= 0)
