@@ -111,7 +111,7 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     if (const std::optional<std::string> unwritten = Unwritten().Summary())
     {
         Platform::TellWhyItEnds(*unwritten);
-        status = Platform::StartErrorStatus;
+        status = Platform::NamedFailureStatus;
     }
     Platform::QuitHasWritten(status);
     return status;

@@ -17,6 +17,6 @@ int main(int argc, char** argv)
     catch (const Platform::StartError& error)
     {
         Platform::TellWhyItEnds(error.what());
-        return Platform::StartErrorStatus;
+        return Platform::NamedFailureStatus;
     }
 }

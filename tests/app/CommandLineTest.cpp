@@ -452,6 +452,48 @@ TEST(CommandLine, TheLimitsOfTheProcessNeitherEndTheGameNorKeepItFromQuitting)
     }
 }
 
+// The least address space that a start accepts is enough to play in, and not far above what the game takes: a round
+// that a computer player begins is played up to the human's first turn just above it. The start tells that least in
+// its refusal of too little.
+TEST(CommandLine, AStartPlaysJustAboveTheLeastAddressSpaceThatItAccepts)
+{
+    constexpr rlim_t Megabyte = 1 << 20, TooLittle = 300 * Megabyte;
+    if (!CanRunUnder({{RLIMIT_AS, TooLittle, TooLittle}}))
+        GTEST_SKIP() << "The address sanitizer reserves far more address space";
+    const QTemporaryDir scratch;
+    const QString data = scratch.filePath("data"), journal = scratch.filePath("journal");
+    ASSERT_TRUE(QDir().mkpath(data));
+    WriteFile(data + "/preferences.json", R"({"consent3_terms": 1, "Tutorial": 1})");
+    WriteFile(data + "/save.json", R"({"wasSaved":true,"newRound":true,"startingPlayer":1,"totalPlayers":4})");
+
+    QProcess refused;
+    WithLimits(refused, {{RLIMIT_AS, TooLittle, TooLittle}});
+    refused.start(Game(), {"--data-dir", data});
+    ASSERT_TRUE(refused.waitForFinished());
+    const QString said = refused.readAllStandardError();
+    const QRegularExpressionMatch needed = QRegularExpression(R"(it needs (\d+)\.$)").match(said.trimmed());
+    ASSERT_TRUE(needed.hasMatch()) << said.toStdString();
+    const rlim_t least = needed.captured(1).toULongLong() * Megabyte;
+
+    QProcess app;
+    WithLimits(app, {{RLIMIT_AS, least + 8 * Megabyte, least + 8 * Megabyte}});
+    app.start(Game(), {"--data-dir", data, "--journal", journal});
+    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+    for (const QDeadlineTimer deadline(30s);
+         !ReadFile(data + "/save.json").value_or("").contains(R"("startingPlayer":0)"); app.waitForFinished(100))
+        ASSERT_TRUE(!deadline.hasExpired() && app.state() == QProcess::Running)
+            << app.readAllStandardError().toStdString();
+    const QRegularExpressionMatch peak =
+        QRegularExpression(R"(VmPeak:\s+(\d+) kB)")
+            .match(ReadFile(QString("/proc/%1/status").arg(app.processId())).value_or(""));
+    ASSERT_TRUE(peak.hasMatch());
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(10000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+    EXPECT_LT(least, 3 * peak.captured(1).toULongLong() * 1024) << "The start asks for far more than the game takes";
+}
+
 // What a quit could not write is lost, here since no file may grow as large as the preferences: a supervisor must be
 // able to tell that from a clean quit.
 TEST(CommandLine, AQuitThatLeavesAFileUnwrittenNamesItAndEndsWithStatusTwo)

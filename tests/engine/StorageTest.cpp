@@ -1,4 +1,5 @@
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "engine/text/Json.h"
 #include "support/Obstacles.h"
 #include "support/TestRun.h"
@@ -129,6 +130,41 @@ TEST(Preferences, AreWrittenAgainOnceTheirFileHasGone)
     run.Kill();
     run.Launch();
     EXPECT_EQ(Prefs().GetInt("a"), 1);
+}
+
+// Another tool may write the file without spaces, near the bound of a read: written back, it is read again, and with it
+// the player's settings. A store that no read could take keeps the file that it wrote last, and the quit names it.
+TEST(Preferences, AreNeverWrittenLongerThanAReadTakes)
+{
+    std::string stored = R"({"name": "kept")";
+    for (int key = 0; key < 900'000; ++key)
+        stored += fmt::format(R"(, "k{:07}": 1)", key);
+    stored += '}';
+    for (const bool onDisk : {false, true})
+    {
+        SCOPED_TRACE(onDisk ? "on a disk" : "in memory");
+        const QTemporaryDir scratch;
+        DiskFileSystem real;
+        Testing::TestRun run;
+        if (onDisk)
+            run.DiskFolder = Path(scratch.path().toStdString()) / "data";
+        const Path file = (onDisk ? *run.DiskFolder : Path("/data")) / "preferences.json";
+        const auto disk = [&]() -> IFileSystem& { return onDisk ? static_cast<IFileSystem&>(real) : *run.Disk; };
+        disk().Write(file, stored);
+        run.Launch();
+        Prefs().SetInt("score", 7);
+        run.Quit();
+        run.Launch();
+        EXPECT_EQ(Prefs().GetString("name"), "kept");
+        EXPECT_EQ(Prefs().GetInt("score"), 7);
+
+        const std::string written = disk().Read(file);
+        Prefs().SetString("long", std::string(StoredFileLimit, 'x'));
+        EXPECT_FALSE(Prefs().Save());
+        Runtime::Current().Quit();
+        EXPECT_TRUE(disk().Read(file) == written) << "The file is no longer the one written last";
+        EXPECT_EQ(Unwritten().Summary(), "could not keep " + file.string() + ": It is larger than 16 MB");
+    }
 }
 
 TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)

@@ -304,16 +304,18 @@ TEST(SavedGame, AFileWithoutEndAtTheNameOfTheSaveIsDamaged)
     }
 }
 
-// Whatever removed the save, the data folder with it say, the game that the player has played outlasts the run.
+// Whatever removed the save, the data folder with it say, the game that the player has played outlasts the run: as
+// this run wrote it last, and as a run that has written nothing read it.
 TEST_F(Seed42, IsWrittenAgainWhenItHasGone)
 {
-    for (const bool read : {true, false})
+    for (const bool read : {false, true})
     {
         SCOPED_TRACE(read ? "as it was read" : "as it was written");
         const Engine::Path save = File("save.json");
-        DrawFromStock();
         if (read)
             Restart();
+        else
+            DrawFromStock();
         const std::string kept = Disk->Read(save);
         Disk->Remove(save);
         Quit();

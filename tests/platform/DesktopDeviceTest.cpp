@@ -261,6 +261,24 @@ TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotB
     EXPECT_EQ(run.Disk->Read(read), kept);
 }
 
+// However many entries a state holds, it is written as a read takes it. One that no read could take leaves the file as
+// it was written last, and the quit names it.
+TEST(DesktopDeviceState, IsNeverWrittenLongerThanAReadTakes)
+{
+    const Engine::Json many(std::vector<int>(3'000'000, 1));
+    Testing::LaunchedRun run;
+    DesktopDevice::Current().SaveState("Consent", many);
+    run.Launch();
+    EXPECT_TRUE(DesktopDevice::Current().LoadState<Engine::Json>("Consent") == many);
+
+    const Engine::Path file = "/data/device/Consent.json";
+    const std::string written = run.Disk->Read(file);
+    DesktopDevice::Current().SaveState("Consent", std::string(Engine::StoredFileLimit, 'x'));
+    Engine::Runtime::Current().Quit();
+    EXPECT_TRUE(run.Disk->Read(file) == written) << "The file is no longer the one written last";
+    EXPECT_EQ(Engine::Unwritten().Summary(), "could not keep /data/device/Consent.json: It is larger than 16 MB");
+}
+
 // A folder removed under a live copy is made again by its next write, and held again, so that no other copy can start
 // on it while this one plays. A file in its place is kept whole, as in place of any folder. Whatever else has taken its
 // name by then is not this copy's, and nothing of this copy's is written into it or appended to it, nor read or taken

@@ -66,7 +66,7 @@ void OutputRest::End()
 
 void OutputRest::Wake()
 {
-    _spell.Stop();
+    _restAfterQuietSpell.Stop();
     if (std::exchange(_resting, false))
         _output->Wake();
 }
@@ -75,13 +75,13 @@ void OutputRest::RestWhenQuiet()
 {
     if (_sounding > 0)
         return;
-    _spell.Stop();
-    _spell = After(*this, QuietSpell, [this] { RestNow(); });
+    _restAfterQuietSpell.Stop();
+    _restAfterQuietSpell = After(*this, QuietSpell, [this] { RestNow(); });
 }
 
 void OutputRest::RestNow()
 {
-    _spell.Stop();
+    _restAfterQuietSpell.Stop();
     if (_output && !std::exchange(_resting, true))
         _output->Rest();
 }

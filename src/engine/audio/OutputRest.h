@@ -35,7 +35,7 @@ private:
     IAudioOutput* _output = nullptr;
     int _sounding = 0;
     bool _resting = false;
-    RoutineHandle _spell;
+    RoutineHandle _restAfterQuietSpell;
 };
 
 } // namespace Engine

@@ -270,6 +270,8 @@ std::vector<Path> DiskFileSystem::List(const Path& folder) const
 // followed.
 void DiskFileSystem::Write(const Path& file, std::string_view content)
 {
+    if (content.size() > StoredFileLimit)
+        throw TooLongFileError(file);
     MakeOwnFoldersOf(file);
     ClearWayFor(file);
     Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

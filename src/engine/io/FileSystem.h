@@ -51,7 +51,8 @@ public:
     using FileError::FileError;
 };
 
-/// Well above whatever the app writes, so that a file that goes on without end is never read to its end.
+/// Well above whatever the app writes, so that a file that goes on without end is never read to its end. Nothing longer
+/// is written either, as no read would take it.
 constexpr std::size_t StoredFileLimit = 16 * 1024 * 1024;
 
 /// A file longer than StoredFileLimit, which the app cannot have written.
@@ -87,6 +88,7 @@ public:
     /// Creates missing folders, and makes the file anew: whatever had its name, a link above all, is removed and never
     /// written through, but a folder that holds anything is set aside. Until it is synced, a power cut may leave any
     /// part of the content. A file that is never synced costs nothing for long: only the newest few wait for it.
+    /// Content longer than StoredFileLimit is refused with TooLongFileError before anything is touched.
     virtual void Write(const Path& file, std::string_view content) = 0;
     /// Never waits: a FIFO that nobody reads, or whose reader does not keep up, makes it fail. A FIFO once written to
     /// may be held open until its reader goes away, so that the reader does not see an end after each line.

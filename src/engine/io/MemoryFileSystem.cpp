@@ -48,6 +48,8 @@ std::vector<Path> MemoryFileSystem::List(const Path& folder) const
 
 void MemoryFileSystem::Write(const Path& file, std::string_view content)
 {
+    if (content.size() > StoredFileLimit)
+        throw TooLongFileError(file);
     AddTo(file, content, true);
 }
 

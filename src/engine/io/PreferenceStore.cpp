@@ -26,7 +26,8 @@ T ValueOr(const auto& values, const std::string& key, const T& fallback)
     return value ? *value : fallback;
 }
 
-std::string WhyNoInt(const Json& value)
+// The error of reading as an integer a value that the store keeps neither as one nor as a text.
+std::string WhyDropped(const Json& value)
 {
     try
     {
@@ -78,7 +79,7 @@ void PreferenceStore::Load()
             _values.insert_or_assign(_values.end(), key, *number);
         else if (++dropped <= MostTold)
             Log().Write(LogLevel::Warning,
-                        fmt::format("The preference \"{:.60}\" is dropped: {}", key, WhyNoInt(value)));
+                        fmt::format("The preference \"{:.60}\" is dropped: {}", key, WhyDropped(value)));
     if (dropped > MostTold)
         Log().Write(LogLevel::Warning, fmt::format("{} more preferences are dropped", dropped - MostTold));
 }
@@ -122,7 +123,7 @@ bool PreferenceStore::Save()
         AddNewMember(stored, key, std::visit([](const auto& content) { return Json(content); }, value));
     try
     {
-        Files().Replace(StoreFile(), PrintJson(stored, true));
+        Files().Replace(StoreFile(), PrintJson(stored));
         _changed = false;
         Unwritten().NoteKept(StoreFile());
     }

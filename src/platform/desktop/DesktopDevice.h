@@ -86,7 +86,7 @@ public:
     template <class T>
     void SaveState(const std::string& service, const T& state)
     {
-        WriteState(service, Engine::ToJsonText(state, true));
+        WriteState(service, Engine::ToJsonText(state));
     }
 
     /// Gives a web or mail link to the desktop's own handler, and tells whether there is one.

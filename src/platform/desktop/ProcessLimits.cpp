@@ -32,9 +32,8 @@ constexpr rlim_t FewestOpenFiles = 64;
 // the stack limit by default, however small or large it is.
 constexpr std::size_t ThreadStack = 8 * Megabyte;
 // The main thread's stack grows up to the limit, which is raised to the usual one where it is lower. It holds the
-// environment too, and then the font library's reading of its configuration, the deepest at the start: the start and
-// a round played to its board ran in 116 KB and crashed in 112, with an environment of 2 KB; with one of 22 KB they
-// ran in 140 and crashed in 128.
+// environment too, and then the font library's reading of its configuration, the deepest at the start. The least
+// beside the environment is what a start and a round played to its board were seen to need.
 constexpr rlim_t UsualStack = 8 * Megabyte;
 constexpr rlim_t FewestStackBesideEnvironment = 116 * Kilobyte;
 
@@ -43,14 +42,15 @@ constexpr rlim_t FewestStackBesideEnvironment = 116 * Kilobyte;
 // libraries' threads allocate little.
 constexpr int AllocatorReserves = 2;
 // Where the address space is limited, the window is drawn in software, and Qt then starts a thread per core to
-// scale pictures. With two reserves and the threads' stacks above, a start played to the round's board took at most
-// 256 MB on one core, 282 on four and 368 on fifteen, and played in 240, 260 and 380 MB, but not in 200 and 340: some
-// 230 MB, and 10 more for each core. A third more is kept for a longer game.
+// scale pictures, so that what the game takes grows with the cores. The base and the share of a core are what a start
+// played to the round's board was seen to take, with two reserves and the threads' stacks above, and a third more for
+// a longer game.
 constexpr rlim_t BaseMegabytes = 320;
 constexpr rlim_t MegabytesPerCore = 12;
 
-// Answers the hard limit, to which the soft one is raised when it is below the one wanted.
-rlim_t RaiseToHardLimit(decltype(RLIMIT_NOFILE) resource, rlim_t wanted = RLIM_INFINITY)
+// Raises the soft limit to the one wanted where it is lower, or as near to it as the hard limit allows; without a
+// wanted limit, to the hard one. Answers the hard limit.
+rlim_t RaiseSoftLimitUpTo(decltype(RLIMIT_NOFILE) resource, rlim_t wanted = RLIM_INFINITY)
 {
     rlimit limit = {};
     if (::getrlimit(resource, &limit) != 0)
@@ -83,7 +83,7 @@ rlim_t Cores()
 
 void RaiseOpenFileLimit()
 {
-    if (const rlim_t most = RaiseToHardLimit(RLIMIT_NOFILE); most < FewestOpenFiles)
+    if (const rlim_t most = RaiseSoftLimitUpTo(RLIMIT_NOFILE); most < FewestOpenFiles)
         throw StartError(
             fmt::format("the system lets the game hold only {} files open at once (ulimit -n), and it needs {}.", most,
                         FewestOpenFiles));
@@ -100,7 +100,7 @@ rlim_t EnvironmentSize()
 void RaiseStackLimit()
 {
     const rlim_t needed = FewestStackBesideEnvironment + EnvironmentSize();
-    if (const rlim_t most = RaiseToHardLimit(RLIMIT_STACK, UsualStack); most < needed)
+    if (const rlim_t most = RaiseSoftLimitUpTo(RLIMIT_STACK, UsualStack); most < needed)
         throw StartError(fmt::format("the system lets the game use only {} KB of stack (ulimit -s), and it needs {}.",
                                      most / Kilobyte, (needed + Kilobyte - 1) / Kilobyte));
     pthread_attr_t threads;
@@ -113,7 +113,7 @@ void RaiseStackLimit()
 
 void RaiseAddressSpaceLimit()
 {
-    const rlim_t most = RaiseToHardLimit(RLIMIT_AS);
+    const rlim_t most = RaiseSoftLimitUpTo(RLIMIT_AS);
     if (most == RLIM_INFINITY)
         return;
     ::mallopt(M_ARENA_MAX, AllocatorReserves);
@@ -170,7 +170,7 @@ void CatchThreadsThatCannotStart(QtMsgType type, const QMessageLogContext& conte
 
 void RaiseThreadLimit()
 {
-    RaiseToHardLimit(RLIMIT_NPROC);
+    RaiseSoftLimitUpTo(RLIMIT_NPROC);
     const std::scoped_lock lock(Starts().mutex);
     if (!Starts().qtHandler)
         Starts().qtHandler = qInstallMessageHandler(CatchThreadsThatCannotStart);
@@ -207,7 +207,7 @@ void TellThreadCouldNotStart(const std::string& error)
         return;
     Starts().firstFailure = ThreadFailure(error);
     // What the thread would have done, the window or the game may wait for for ever.
-    EndUnlessEndedSoon(*Starts().firstFailure, StartErrorStatus);
+    EndUnlessEndedSoon(*Starts().firstFailure, NamedFailureStatus);
     if (Starts().listener)
         Starts().listener(*Starts().firstFailure);
 }

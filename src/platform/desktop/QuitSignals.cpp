@@ -3,6 +3,7 @@
 #include "platform/desktop/StartError.h"
 
 #include <QCoreApplication>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,28 +23,52 @@ std::atomic<bool> quitRequested = false;
 // What a quit signal leaves undone after this long, a stalled start or loop would never do.
 constexpr unsigned QuitGraceSeconds = 5;
 
-// Every play that the disk took is on it already; one that it refused, and a data folder that has gone, wait to be
-// written until the quit, which has not finished. The line is whole from the start, as a signal handler can make none.
-constexpr std::string_view UnfinishedQuit = "canasta: the game did not finish quitting within 5 seconds, so a play or "
-                                            "setting that it had not yet written, as to a full disk or a data folder "
-                                            "that has gone, may be lost.\n";
+// A line made before the signal handler that writes it, which can make none.
+struct PreparedLine
+{
+    std::array<char, 1024> text;
+    std::atomic<std::size_t> length = 0;
 
+    // The length is set last, so that a handler that comes meanwhile writes nothing of it.
+    void Prepare(std::string_view reason)
+    {
+        std::string said = LineTellingWhyItEnds(reason);
+        if (said.size() > text.size())
+        {
+            said.resize(text.size());
+            said.back() = '\n';
+        }
+        std::ranges::copy(said, text.begin());
+        length = said.size();
+    }
+
+    // Tells whether there was a line to write.
+    bool Write() const
+    {
+        const std::size_t prepared = length.load();
+        static_cast<void>(prepared > 0 && ::write(STDERR_FILENO, text.data(), prepared));
+        return prepared > 0;
+    }
+};
+
+// Every play that the disk took is on it already; one that it refused, and a data folder that has gone, wait to be
+// written until the quit, which has not finished.
+PreparedLine unfinishedQuitLine;
 // The line and status of a game that cannot go on, once they are set: a signal handler may read nothing else.
-std::array<char, 1024> endingLine;
-std::atomic<std::size_t> endingLength = 0;
+PreparedLine endingLine;
 std::atomic<int> endingStatus = UnfinishedQuitStatus;
 std::atomic_flag endingChosen;
 // The status of a quit that has written all that it could; negative until then.
 std::atomic<int> writtenStatus = -1;
 
-// Only what is safe in a signal handler; and not _exit, whose status the sanitizers replace with their own.
+// Only what is safe in a signal handler. std::_Exit is the system's exit without what the sanitizers hang on _exit: the
+// thread sanitizer would finish its report in the handler, and give a status of 0 its own where it has reported.
 void EndUnfinishedQuit(int)
 {
     if (const int status = writtenStatus.load(); status >= 0)
         std::_Exit(status);
-    const std::size_t length = endingLength.load();
-    static_cast<void>(length > 0 ? ::write(STDERR_FILENO, endingLine.data(), length)
-                                 : ::write(STDERR_FILENO, UnfinishedQuit.data(), UnfinishedQuit.size()));
+    if (!endingLine.Write())
+        unfinishedQuitLine.Write();
     std::_Exit(endingStatus.load());
 }
 
@@ -59,6 +84,11 @@ void AskToQuit(int)
 
 void CatchQuitSignals()
 {
+    unfinishedQuitLine.Prepare(
+        fmt::format("the game did not finish quitting within {} seconds, so a play or setting that "
+                    "it had not yet written, as to a full disk or a data folder that has gone, "
+                    "may be lost.",
+                    QuitGraceSeconds));
     std::signal(SIGALRM, EndUnfinishedQuit);
     struct sigaction hangUp = {};
     const bool hangUpIgnored = ::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_IGN;
@@ -79,15 +109,8 @@ void EndUnlessEndedSoon(const std::string& reason, int status)
 {
     if (endingChosen.test_and_set())
         return;
-    std::string said = LineTellingWhyItEnds(reason);
-    if (said.size() > endingLine.size())
-    {
-        said.resize(endingLine.size());
-        said.back() = '\n';
-    }
-    std::ranges::copy(said, endingLine.begin());
     endingStatus = status;
-    endingLength = said.size();
+    endingLine.Prepare(reason);
     ::alarm(QuitGraceSeconds);
 }
 

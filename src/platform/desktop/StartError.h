@@ -17,8 +17,9 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// The status of a game that ends over a StartError, after one line that tells it.
-constexpr int StartErrorStatus = 2;
+/// The status of a game that ends over a failure that it has named in one line: a StartError, a thread that could not
+/// start, or files that a quit could not keep.
+constexpr int NamedFailureStatus = 2;
 
 /// The one line by which the game tells why it ends as it does: over a StartError, after a quit that could not keep
 /// everything, or where it cannot go on.

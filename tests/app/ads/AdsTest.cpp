@@ -212,13 +212,16 @@ TEST_F(AdsTest, RevenueIsReportedAtOnceAndInBatches)
     EXPECT_FALSE(DataCache::HasData("ad_revenue_agg"));
 }
 
-// An old file that could not be read for a reason that says nothing of it waits for the next start.
-TEST_F(AdsTest, OldCountersAreKeptAndUnreadableRecordsStopNothing)
+// An old file that could not be read for a reason that says nothing of it ends the run, as any stored file does, and
+// waits for the next start.
+TEST_F(AdsTest, OldCountersAreKeptAndDamagedRecordsStopNothing)
 {
     run.Disk->Write("/data/impressionsData.json", R"({"keys": [0, 1], "values": [3, 0]})");
     run.Disk->Write("/data/desiredImpressionsData.json", R"({"keys": [0], "values": []})");
     run.Disk->FailReadsOf("/data/impressionsData.json", 1);
     run.Start();
+    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
+              "cannot read /data/impressionsData.json: Too many open files");
     EXPECT_TRUE(run.Disk->Exists("/data/impressionsData.json"));
     run.Kill();
     run.Start([] {

@@ -25,7 +25,8 @@ void AddMissingKinds(Counts& counts)
         counts.emplace(kind, 0);
 }
 
-/// None when the file could not be read for a reason that says nothing of it, so that it waits for the next start.
+/// None when the file could not be read for a reason that says nothing of it: the run is abandoned over it, and the
+/// file waits for the next start.
 std::optional<Counts> ReadOldFile(const Engine::Path& file)
 {
     return Engine::ReadStored<std::exception>(
@@ -39,7 +40,7 @@ std::optional<Counts> ReadOldFile(const Engine::Path& file)
             return std::optional(counts);
         },
         [](const Engine::TransientFileError& error) -> std::optional<Counts> {
-            Debug::LogException(error);
+            Engine::AbandonRunOver(error);
             return std::nullopt;
         },
         [](const std::exception& exception) -> std::optional<Counts> {
