@@ -39,32 +39,30 @@ void UmpConsent::LoadAndShowConsentFormIfRequired(Engine::Action onSuccess, Fail
     NativeClass().Call("loadAndShowConsentFormIfRequired", _proxy);
 }
 
-// A plug-in that cannot tell is taken for a refusal, so that nothing is tracked on a guess.
-bool UmpConsent::AllowsPersonalisedAds()
+// A question that the plug-in need not know is answered no.
+bool UmpConsent::AnswerOrNo(const std::string& method)
 {
     try
     {
-        return NativeClass().Call<bool>("allowsPersonalisedAds");
+        return NativeClass().Call<bool>(method);
     }
     catch (const std::exception& exception)
     {
-        Debug::LogWarning(std::string("UmpConsent.allowsPersonalisedAds failed: ") + exception.what());
+        Debug::LogWarning("UmpConsent." + method + " failed: " + exception.what());
         return false;
     }
 }
 
-// The plug-in need not know this question, and a form that nobody can see is taken for one that is not there.
+// A plug-in that cannot tell is taken for a refusal, so that nothing is tracked on a guess.
+bool UmpConsent::AllowsPersonalisedAds()
+{
+    return AnswerOrNo("allowsPersonalisedAds");
+}
+
+// A form that nobody can see is taken for one that is not there.
 bool UmpConsent::IsFormOnScreen()
 {
-    try
-    {
-        return NativeClass().Call<bool>("isFormOnScreen");
-    }
-    catch (const std::exception& exception)
-    {
-        Debug::LogWarning(std::string("UmpConsent.isFormOnScreen failed: ") + exception.what());
-        return false;
-    }
+    return AnswerOrNo("isFormOnScreen");
 }
 
 // The plug-in calls on a thread of its own, so the pending callbacks are touched only after the hand-over.

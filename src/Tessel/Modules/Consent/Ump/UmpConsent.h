@@ -40,6 +40,7 @@ private:
 
     void Listen(const char* successMethod, const char* failureMethod, const std::string& logTag, Callbacks& pending);
     const Platform::AndroidObject& NativeClass();
+    bool AnswerOrNo(const std::string& method);
 
     Platform::AndroidRef _nativeClass;
     Platform::AndroidRef _proxy = Platform::MakeProxy(ConsentCallbackJavaInterface);
