@@ -68,7 +68,7 @@ void KeepAside(const Path& file)
 // A failure that says nothing of the file goes on to the caller, to the start, which ends the run over it, or to the
 // write, which then fails.
 template <class T>
-[[noreturn]] T PassOn(const Engine::TransientFileError&)
+[[noreturn]] T RethrowToCaller(const Engine::TransientFileError&)
 {
     throw;
 }
@@ -80,7 +80,7 @@ std::optional<std::string> Open(const Path& file)
     if (!Files().Exists(file))
         return std::nullopt;
     return Engine::ReadStored<Engine::FileError>(
-        [&] { return std::optional(Files().Read(file)); }, PassOn<std::optional<std::string>>,
+        [&] { return std::optional(Files().Read(file)); }, RethrowToCaller<std::optional<std::string>>,
         [&](const Engine::FileError& error) -> std::optional<std::string> {
             // No game is that long, so it is damaged, and is kept whole all the same.
             const bool tooLong = dynamic_cast<const Engine::TooLongFileError*>(&error) != nullptr;
@@ -109,7 +109,7 @@ void BackUpSave()
     if (!Files().Exists(SaveFile()))
         return;
     const std::optional<std::string> text = Engine::ReadStored<Engine::FileError>(
-        [] { return std::optional(Files().Read(SaveFile())); }, PassOn<std::optional<std::string>>,
+        [] { return std::optional(Files().Read(SaveFile())); }, RethrowToCaller<std::optional<std::string>>,
         [](const Engine::FileError& error) -> std::optional<std::string> {
             Tessel::Debug::LogError(fmt::format("save.json cannot be kept as the backup: {}", error.what()));
             KeepAside(SaveFile());
