@@ -232,6 +232,39 @@ TEST_F(ConsentTest, PrivacyOptionsThatFailGiveANoticeAndTakeTheLoadingScreenAway
     EXPECT_EQ(std::pair(dismissals, failures), std::pair(0, 2));
 }
 
+// The device reports its country in capitals, so the plug-in must ask whoever the game expects it to ask.
+TEST_F(ConsentTest, ACountryWrittenInSmallLettersIsAskedAndMayChangeItsMind)
+{
+    Install("de");
+    Consent().AcceptTermsAndTargetedAds();
+    Answer("Do not consent");
+    EXPECT_FALSE(Consent().Ads().IsConsentGiven());
+
+    ShowPrivacyOptions();
+    Answer("Consent");
+    EXPECT_EQ(std::pair(dismissals, failures), std::pair(1, 0));
+    EXPECT_TRUE(Consent().Ads().IsConsentGiven());
+}
+
+// Only an answer that the form obtained allows personalised ads: a record that says it does but holds no answer, such
+// as one whose form is still required, is no consent. Offline, nothing brings the record up to date.
+TEST_F(ConsentTest, OnlyAnAnswerThatTheFormObtainedAllowsPersonalisedAds)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"Unknown", false}, {"NotRequired", false}, {"Required", false}, {"Obtained", true}};
+    for (const auto& [status, allows] : cases)
+    {
+        SCOPED_TRACE(status);
+        Install("DE", [status] {
+            Platform::DesktopDevice::Current().SetOnline(false);
+            Platform::DesktopDevice::Current().SaveState(
+                "UmpConsent", Engine::Json{{"status", status}, {"allowsPersonalisedAds", true}});
+        });
+        EXPECT_EQ(Platform::Android().New(Plugin)->Call<bool>("allowsPersonalisedAds"), allows);
+        EXPECT_EQ(Consent().Ads().IsConsentGiven(), allows);
+    }
+}
+
 TEST_F(ConsentTest, WhereThereIsNoFormThereIsNoLoadingScreen)
 {
     Install("US");
