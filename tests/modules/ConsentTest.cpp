@@ -142,6 +142,29 @@ TEST_F(ConsentTest, WithdrawingIsConfirmedFirstAndLastsUntilConsentIsGivenAgain)
     EXPECT_EQ(Prefs().GetInt("targeted_ads"), 1);
 }
 
+// A crash straight after an answer must not bring back the one before it.
+TEST_F(ConsentTest, AnAnswerOutlivesAKillThatComesStraightAfterIt)
+{
+    const auto turnOff = [this] {
+        ConsentUiUtility::PromptForConsentChange(false, {});
+        Answer("Turn off");
+    };
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"US", turnOff, false},
+        {"US", [&] { turnOff(), ConsentUiUtility::PromptForConsentChange(true, {}); }, true},
+        {"BR", [] { Consent().AcceptTermsOnly(); }, false}};
+
+    for (const auto& [country, answer, isGiven] : cases)
+    {
+        SCOPED_TRACE(country);
+        Install(country);
+        answer();
+        run.Kill();
+        run.Launch();
+        EXPECT_EQ(Consent().Ads().IsConsentGiven(), isGiven);
+    }
+}
+
 TEST_F(ConsentTest, TheEuropeanFormMayStayOpenAndIsNotShownAgain)
 {
     Install("DE");
