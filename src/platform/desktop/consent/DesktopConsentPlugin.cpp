@@ -70,6 +70,11 @@ public:
         return object;
     }
 
+    std::optional<bool> RecordedAnswer() const
+    {
+        return _state.status >= Status::Required ? std::optional(AllowsPersonalisedAds()) : std::nullopt;
+    }
+
 private:
     // Only an answer that the form obtained allows them: a record that says otherwise is no answer.
     bool AllowsPersonalisedAds() const { return _state.status == Status::Obtained && _state.allowsPersonalisedAds; }
@@ -147,6 +152,11 @@ private:
 };
 
 } // namespace
+
+std::optional<bool> RecordedPersonalisedAdsAnswer()
+{
+    return Engine::PerRun<ConsentPlugin>().RecordedAnswer();
+}
 
 void InstallConsentPlugin()
 {
