@@ -179,7 +179,8 @@ TEST_F(ConsentTest, TheEuropeanFormMayStayOpenAndIsNotShownAgain)
     EXPECT_TRUE(Consent().CanProceedToGameplay());
     run.RunFor(10s);
     EXPECT_EQ(DialogText(), "");
-    EXPECT_EQ(run.CountLogged("[UMP] Marking consent given."), 1);
+    EXPECT_EQ(run.CountLogged("[UMP] Marking the form answered."), 1);
+    EXPECT_FALSE(run.Logged("consent given"));
 }
 
 TEST_F(ConsentTest, APluginThatFailsOrIsSilentCountsAsOneAnswer)
