@@ -156,10 +156,13 @@ TEST_P(EuropeanAnswerTest, TheFormAfterThePanelDecidesWhatIsTrackedUntilThePriva
     ui.SaveScreenshot("consent-form");
     EXPECT_FALSE(AppRun::HasPassedGate());
 
+    EXPECT_THAT(Reported("zt_targeted_ads"), IsEmpty());
+
     ui.Tap("system:" + first);
     ASSERT_TRUE(ReachesTheGame());
     run.RunFor(2s);
     ExpectPartnersToFollow(first);
+    EXPECT_THAT(Reported("zt_targeted_ads"), ElementsAre(TypeOf(first)));
     EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre(TypeOf(first)));
     EXPECT_THAT(run.Calls("com.tovalo.android.admobmediation.TsAdmobFooter", "Load"), Not(IsEmpty()));
 
@@ -170,6 +173,7 @@ TEST_P(EuropeanAnswerTest, TheFormAfterThePanelDecidesWhatIsTrackedUntilThePriva
     run.RunFor(1s);
     EXPECT_FALSE(ui.Shows("tesselLoadingScreen"));
     ExpectPartnersToFollow(then);
+    EXPECT_THAT(Reported("zt_targeted_ads"), ElementsAre(TypeOf(first)));
     EXPECT_THAT(Reported("zt_targeted_ads_settings"), ElementsAre(TypeOf(first), TypeOf(then)));
 }
 

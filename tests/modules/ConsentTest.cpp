@@ -142,6 +142,29 @@ TEST_F(ConsentTest, WithdrawingIsConfirmedFirstAndLastsUntilConsentIsGivenAgain)
     EXPECT_EQ(Prefs().GetInt("targeted_ads"), 1);
 }
 
+// A crash straight after an answer must not bring back the one before it.
+TEST_F(ConsentTest, AnAnswerOutlivesAKillThatComesStraightAfterIt)
+{
+    const auto turnOff = [this] {
+        ConsentUiUtility::PromptForConsentChange(false, {});
+        Answer("Turn off");
+    };
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"US", turnOff, false},
+        {"US", [&] { turnOff(), ConsentUiUtility::PromptForConsentChange(true, {}); }, true},
+        {"BR", [] { Consent().AcceptTermsOnly(); }, false}};
+
+    for (const auto& [country, answer, isGiven] : cases)
+    {
+        SCOPED_TRACE(country);
+        Install(country);
+        answer();
+        run.Kill();
+        run.Launch();
+        EXPECT_EQ(Consent().Ads().IsConsentGiven(), isGiven);
+    }
+}
+
 TEST_F(ConsentTest, TheEuropeanFormMayStayOpenAndIsNotShownAgain)
 {
     Install("DE");
@@ -156,7 +179,8 @@ TEST_F(ConsentTest, TheEuropeanFormMayStayOpenAndIsNotShownAgain)
     EXPECT_TRUE(Consent().CanProceedToGameplay());
     run.RunFor(10s);
     EXPECT_EQ(DialogText(), "");
-    EXPECT_EQ(run.CountLogged("[UMP] Marking consent given."), 1);
+    EXPECT_EQ(run.CountLogged("[UMP] Marking the form answered."), 1);
+    EXPECT_FALSE(run.Logged("consent given"));
 }
 
 TEST_F(ConsentTest, APluginThatFailsOrIsSilentCountsAsOneAnswer)
@@ -230,6 +254,39 @@ TEST_F(ConsentTest, PrivacyOptionsThatFailGiveANoticeAndTakeTheLoadingScreenAway
     EXPECT_FALSE(IsLoadingScreenUp());
     run.RunFor(30s);
     EXPECT_EQ(std::pair(dismissals, failures), std::pair(0, 2));
+}
+
+// The device reports its country in capitals, so the plug-in must ask whoever the game expects it to ask.
+TEST_F(ConsentTest, ACountryWrittenInSmallLettersIsAskedAndMayChangeItsMind)
+{
+    Install("de");
+    Consent().AcceptTermsAndTargetedAds();
+    Answer("Do not consent");
+    EXPECT_FALSE(Consent().Ads().IsConsentGiven());
+
+    ShowPrivacyOptions();
+    Answer("Consent");
+    EXPECT_EQ(std::pair(dismissals, failures), std::pair(1, 0));
+    EXPECT_TRUE(Consent().Ads().IsConsentGiven());
+}
+
+// Only an answer that the form obtained allows personalised ads: a record that says it does but holds no answer, such
+// as one whose form is still required, is no consent. Offline, nothing brings the record up to date.
+TEST_F(ConsentTest, OnlyAnAnswerThatTheFormObtainedAllowsPersonalisedAds)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"Unknown", false}, {"NotRequired", false}, {"Required", false}, {"Obtained", true}};
+    for (const auto& [status, allows] : cases)
+    {
+        SCOPED_TRACE(status);
+        Install("DE", [status] {
+            Platform::DesktopDevice::Current().SetOnline(false);
+            Platform::DesktopDevice::Current().SaveState(
+                "UmpConsent", Engine::Json{{"status", status}, {"allowsPersonalisedAds", true}});
+        });
+        EXPECT_EQ(Platform::Android().New(Plugin)->Call<bool>("allowsPersonalisedAds"), allows);
+        EXPECT_EQ(Consent().Ads().IsConsentGiven(), allows);
+    }
 }
 
 TEST_F(ConsentTest, WhereThereIsNoFormThereIsNoLoadingScreen)

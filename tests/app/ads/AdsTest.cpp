@@ -2,6 +2,7 @@
 #include "Tessel/Modules/Advertisement/qa/AdsDebugPage.h"
 #include "Tessel/Modules/Advertisement/qa/PaidEventsAggregatorDebugMenu.h"
 #include "Tessel/Modules/Advertisement/revenue/AdsStats.h"
+#include "Tessel/Modules/Consent/ConsentManager.h"
 #include "Tessel/Modules/CustomEvents/CustomEventLib.h"
 #include "Tessel/device/BannerHeightProvider.h"
 #include "Tessel/persistence/DataCache.h"
@@ -9,6 +10,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "platform/Sdk.h"
 #include "platform/ads/IMaxSdk.h"
+#include "platform/desktop/ui/SystemUi.h"
 #include "support/QaPage.h"
 
 #include <thread>
@@ -36,6 +38,26 @@ struct AdsTest : Test
     }
 
     std::size_t FooterLoads() const { return CallsAmong("TsAdmobFooter", {"Load"}).size(); }
+
+    /// The last argument of the latest such call, or none.
+    std::optional<Engine::Json> LastArgument(std::string_view service, const std::string& call) const
+    {
+        std::optional<Engine::Json> last;
+        for (const Platform::JournalEntry& entry : run.JournalEntries())
+            if (entry.service.ends_with(service) && entry.call == call && !entry.args.empty())
+                last = entry.args.back();
+        return last;
+    }
+
+    /// Whether the desktop AdMob's latest request of this ad asked for personalised ones.
+    std::optional<bool> LastRequestWasPersonalised(const std::string& ad) const
+    {
+        std::optional<bool> personalised;
+        for (const Platform::JournalEntry& entry : run.JournalEntries())
+            if (entry.service == "AdMob" && entry.call == "AdRequest" && entry.args.at(0) == ad)
+                personalised = entry.args.at(1).at("personalised").get<bool>();
+        return personalised;
+    }
 };
 
 TEST_F(AdsTest, StartsAdmobByDefault)
@@ -100,6 +122,55 @@ TEST_F(AdsTest, MaxHandsTheRevenueOfFullscreenAdsToTheMainThreadAndThatOfBanners
         EXPECT_THAT(paid, ElementsAre(std::pair(12300, isPosted)));
         client->Destroy();
     }
+}
+
+// Each back end is told of a change of mind as it was told the answer at its start, and the requests after it carry
+// the new answer.
+TEST_F(AdsTest, TheBackEndIsToldOfEveryChangeOfMindWithinTheRun)
+{
+    using Told = std::pair<Engine::Json, Engine::Json>;
+    const std::tuple<int, const char*, const char*, Told> cases[] = {
+        {2, "MAX", "SetHasUserConsent", {false, true}},
+        {2, "MAX", "SetDoNotSell", {true, false}},
+        {2, "Amazon", "SetConsentStatus", {"EXPLICIT_NO", "EXPLICIT_YES"}},
+        {1, "AdmobMediationConsentUtil", "updateConsent", {false, true}}};
+
+    for (const auto& [mediation, service, call, told] : cases)
+    {
+        SCOPED_TRACE(std::string(service) + "." + call);
+        run.Profile.country = "US";
+        run.Config["MediationType"] = mediation;
+        run.Start();
+        IWithdrawableConsentProvider& consent = ConsentManager::Instance().Ads();
+        consent.WithdrawConsent();
+        EXPECT_EQ(LastArgument(service, call), told.first);
+        consent.GiveConsent();
+        EXPECT_EQ(LastArgument(service, call), told.second);
+    }
+
+    ConsentManager::Instance().Ads().WithdrawConsent();
+    const std::size_t loads = FooterLoads();
+    ASSERT_TRUE(run.RunUntil([&] { return FooterLoads() > loads; }));
+    EXPECT_EQ(LastRequestWasPersonalised("TsAdmobFooter"), false);
+}
+
+// In Europe nothing is told to AdMob, whose SDK reads the consent form's record for each request.
+TEST_F(AdsTest, AdmobInEuropeRequestsUnderWhatTheFormHasRecordedAtThatMoment)
+{
+    run.Profile.country = "DE";
+    run.Start([] {
+        Platform::DesktopDevice::Current().SaveState(
+            "UmpConsent", Engine::Json{{"status", "Obtained"}, {"allowsPersonalisedAds", true}});
+    });
+    EXPECT_EQ(LastRequestWasPersonalised("TsAdmobFooter"), true);
+
+    ConsentManager::Instance().ShowConsentForm();
+    run.RunFor(1s);
+    Platform::SystemUi::Current().Answer("Do not consent");
+    const std::size_t loads = FooterLoads();
+    ASSERT_TRUE(run.RunUntil([&] { return FooterLoads() > loads; }));
+    EXPECT_EQ(LastRequestWasPersonalised("TsAdmobFooter"), false);
+    EXPECT_EQ(LastArgument("AdmobMediationConsentUtil", "updateConsent"), std::nullopt);
 }
 
 TEST_F(AdsTest, AnUnknownBackEndOrAForbiddenFooterLeavesNothingOnTheScreen)

@@ -224,6 +224,33 @@ TEST_F(AnalyticsTest, FacebooksSwitchesFollowTheConsentWhoeverStartedTheSdk)
     }
 }
 
+// The SDK tracks from its start unless it is told otherwise, so the stored answer reaches it before anything else does.
+TEST_F(AnalyticsTest, FacebooksSwitchesAreSetFromTheStoredAnswerBeforeAnythingLeaves)
+{
+    for (const bool given : {false, true})
+    {
+        SCOPED_TRACE(given);
+        LaunchAndFetch();
+        if (given)
+            ConsentManager::Instance().Ads().GiveConsent();
+        else
+            ConsentManager::Instance().Ads().WithdrawConsent();
+        LaunchAndFetch();
+        FacebookManager::CreateInstance().LogAppEvent("early");
+        StartAnalytics();
+
+        std::vector<std::string> calls;
+        for (const Platform::JournalEntry& entry : JournalEntries())
+            if (entry.service == "Facebook")
+                calls.push_back(entry.call + entry.args.dump());
+        const std::string told = given ? "[true]" : "[false]";
+        ASSERT_GE(calls.size(), 5u);
+        EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 2),
+                    ElementsAre("SetAdvertiserTrackingEnabled" + told, "SetAdvertiserIdCollectionEnabled" + told));
+        EXPECT_THAT(calls, IsSupersetOf({HasSubstr("Init"), HasSubstr("ActivateApp"), HasSubstr("early")}));
+    }
+}
+
 TEST_F(AnalyticsTest, TheQaTestRunsToItsEndUnlessAProviderHasFailed)
 {
     for (const auto& [conduct, result] :

@@ -7,6 +7,7 @@
 #include "Tessel/Modules/Advertisement/revenue/AdsStats.h"
 #include "Tessel/Modules/Advertisement/revenue/PaidEventsSender.h"
 #include "Tessel/Modules/Advertisement/ui/AdsUi.h"
+#include "Tessel/Modules/Consent/ConsentManager.h"
 #include "Tessel/config/AppDeclination.h"
 #include "Tessel/config/TesselConfig.h"
 #include "Tessel/diagnostics/CrashReports.h"
@@ -217,9 +218,20 @@ Engine::Routine Ads::SetupMediationAsync()
         *_config, *_paidEventsSender, [this] { ResetAudioSettings(); }, [this] { return GetAdsPermissions(); },
         _mediator);
     _paidEventsSender->MediationType = _mediationType;
+    FollowConsent();
 
     co_await ReportMediation(Engine::ToLower(Engine::EnumName(_mediationType)));
     co_await _mediation->InitializeAsync();
+}
+
+// The back end hears of every change of mind as it heard the answer at its start, so that no ad is requested under a
+// consent that has been withdrawn, nor the other way round.
+void Ads::FollowConsent()
+{
+    IWithdrawableConsentProvider& consent = ConsentManager::Instance().Ads();
+    const auto update = [this] { _mediation->UpdateConsent(); };
+    consent.OnConsentGiven.Subscribe(*this, update);
+    consent.OnConsentWithdrawn.Subscribe(*this, update);
 }
 
 Engine::Routine Ads::ReinitializeAdsAsync()

@@ -78,6 +78,7 @@ private:
     Engine::Routine ContinueInitializationAsync(std::unique_ptr<DependencyHandler> gates);
     Engine::Routine ApplyConfigAsync();
     Engine::Routine SetupMediationAsync();
+    void FollowConsent();
     Engine::Routine ReinitializeAdsAsync();
     void SetupWrappers();
     void SetDefaultAdBans();

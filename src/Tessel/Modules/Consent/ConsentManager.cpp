@@ -74,7 +74,10 @@ void ConsentManager::Initialize(Engine::Action showLoadingScreen, Engine::Action
 
 void ConsentManager::AcceptTermsAndTargetedAds()
 {
-    ReportIfFirstAnswer(true);
+    if (IsOptInUser())
+        ReportFirstAnswerOfTheForm();
+    else
+        ReportIfFirstAnswer(true);
     Ads().GiveConsent();
     _terms.GiveConsent();
     SubscribeForAnalytics();
@@ -92,6 +95,29 @@ void ConsentManager::ReportIfFirstAnswer(bool allowsTargetedAds) const
 {
     if (!_terms.IsDataInitialized())
         Analytics::SendConsentAnalytic(allowsTargetedAds);
+}
+
+// In Europe the panel's Play only lets the form ask, so the first answer is the form's, reported once it is given and
+// never before: a player who refuses has no record of a consent.
+void ConsentManager::ReportFirstAnswerOfTheForm()
+{
+    if (_terms.IsDataInitialized())
+        return;
+
+    struct Pending
+    {
+        Engine::SubscriptionId Given, Withdrawn;
+    };
+    const auto pending = std::make_shared<Pending>();
+    const auto report = [this, pending](bool isGiven) {
+        return [this, pending, isGiven] {
+            Ads().OnConsentGiven.Unsubscribe(pending->Given);
+            Ads().OnConsentWithdrawn.Unsubscribe(pending->Withdrawn);
+            Analytics::SendConsentAnalytic(isGiven);
+        };
+    };
+    pending->Given = Ads().OnConsentGiven.Subscribe(*this, report(true));
+    pending->Withdrawn = Ads().OnConsentWithdrawn.Subscribe(*this, report(false));
 }
 
 void ConsentManager::SubscribeForAnalytics()

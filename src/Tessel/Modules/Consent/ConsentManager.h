@@ -39,6 +39,7 @@ public:
 
 private:
     void ReportIfFirstAnswer(bool allowsTargetedAds) const;
+    void ReportFirstAnswerOfTheForm();
 
     TermsConsentProvider _terms;
     std::unique_ptr<IWithdrawableConsentProvider> _ads;

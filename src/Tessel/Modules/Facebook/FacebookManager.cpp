@@ -31,11 +31,10 @@ void FacebookManager::Initialize()
         return;
 
     SetStatus(ModuleStatus::Initializing);
+    // The SDK tracks from its start unless it is told otherwise, so it hears the stored answer before anything else.
+    FollowConsent();
     if (Facebook().IsInitialized())
-    {
         Activate();
-        FollowConsent();
-    }
     else
         StartSdk();
     LoadQueue();
@@ -96,7 +95,6 @@ void FacebookManager::OnSdkInitialized()
     }
     Activate();
     Facebook().SetAutoLogAppEventsEnabled(true);
-    FollowConsent();
 }
 
 void FacebookManager::Activate()

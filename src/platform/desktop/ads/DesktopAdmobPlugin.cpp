@@ -1,8 +1,10 @@
 #include "engine/Runtime.h"
+#include "platform/Journal.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/ads/DesktopAd.h"
 #include "platform/desktop/ads/DesktopAdSdks.h"
+#include "platform/desktop/consent/DesktopConsentPlugin.h"
 
 namespace Platform
 {
@@ -38,10 +40,28 @@ void Connect(DesktopAd& ad, const AndroidRef& listener)
     };
 }
 
+// The consent that the app last told the plug-in, at its start or since.
+struct ToldConsent
+{
+    bool IsGiven = false;
+};
+
+// As the vendor's SDK does for each request: the consent form's record where it has a say, and the app's word
+// elsewhere.
+bool AllowsPersonalisedAds()
+{
+    return RecordedPersonalisedAdsAnswer().value_or(Engine::PerRun<ToldConsent>().IsGiven);
+}
+
 AndroidRef NewAdObject(const std::string& className, const std::shared_ptr<DesktopAd>& ad)
 {
     auto object = std::make_shared<AndroidObject>(className);
-    object->Define("Load", [ad] { ad->Load(); })
+    object
+        ->Define("Load",
+                 [ad, name = className.substr(Package.size())] {
+                     RecordCall("AdMob", "AdRequest", name, Engine::Json{{"personalised", AllowsPersonalisedAds()}});
+                     ad->Load();
+                 })
         .Define("Destroy", [ad] { ad->Destroy(); })
         .Define("GetMediationAdapterClassName", [] { return DesktopAdNetwork::AdapterClassName; });
     return object;
@@ -101,7 +121,8 @@ void DefineMediation()
         .Define("InitializeAmazonAPS", [](const AndroidRef&, const std::string&, const std::string&, const std::string&,
                                           bool, const std::string&, bool) {})
         .Define("Initialize",
-                [=](const AndroidRef&, bool, bool, const AndroidRef& listener) {
+                [=](const AndroidRef&, bool, bool isConsentGiven, const AndroidRef& listener) {
+                    Engine::PerRun<ToldConsent>().IsGiven = isConsentGiven;
                     *callbacks = listener;
                     DesktopDevice::Current().Answer("Admob.Initialize", AnswerThread::Plugin,
                                                     [listener](bool) { listener->Call("OnMediationInitialized"); });
@@ -112,7 +133,9 @@ void DefineMediation()
         });
     Android()
         .DefineClass(std::string(Package) + "AdmobMediationConsentUtil")
-        .Define("updateConsent", [](const AndroidRef&, bool, bool) {});
+        .Define("updateConsent", [](const AndroidRef&, bool, bool isConsentGiven) {
+            Engine::PerRun<ToldConsent>().IsGiven = isConsentGiven;
+        });
 }
 
 void DefineDisplayMetrics()

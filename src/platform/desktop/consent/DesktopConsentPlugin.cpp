@@ -29,11 +29,13 @@ struct FormTexts
 };
 BOOST_DESCRIBE_STRUCT(FormTexts, (), (title, message, consent, refuse))
 
-// Where the vendor's server would ask for a form.
-bool IsFormRequiredIn(const std::string& country)
+// Where the vendor's server would ask for a form. The profile's country is read as the device reports it, in capitals,
+// so that a profile that writes it otherwise is asked as the game expects.
+bool IsFormRequiredHere()
 {
     constexpr std::string_view Countries =
         "AT BE BG CH CY CZ DE DK EE ES FI FR GB GR HR HU IE IS IT LI LT LU LV MT NL NO PL PT RO SE SI SK";
+    const std::string country = Engine::ToUpper(DesktopDevice::Current().GetProfile().country);
     return std::ranges::count(Engine::Split(Countries, ' '), country) > 0;
 }
 
@@ -59,7 +61,7 @@ public:
             .Define("loadAndShowConsentFormIfRequired", [this](const AndroidRef& to) { ShowFormIfRequired(to); })
             .Define("arePrivacyOptionsRequired", [this] { return ArePrivacyOptionsRequired(); })
             .Define("canRequestAds", [this] { return CanRequestAds(); })
-            .Define("allowsPersonalisedAds", [this] { return _state.allowsPersonalisedAds; })
+            .Define("allowsPersonalisedAds", [this] { return AllowsPersonalisedAds(); })
             .Define("reset", [this] { Store({}); })
             .Define("setTestDevice", [this](bool enabled) { _isTestDevice = enabled; })
             .Define("isTestDeviceEnabled", [this] { return _isTestDevice; })
@@ -68,7 +70,15 @@ public:
         return object;
     }
 
+    std::optional<bool> RecordedAnswer() const
+    {
+        return _state.status >= Status::Required ? std::optional(AllowsPersonalisedAds()) : std::nullopt;
+    }
+
 private:
+    // Only an answer that the form obtained allows them: a record that says otherwise is no answer.
+    bool AllowsPersonalisedAds() const { return _state.status == Status::Obtained && _state.allowsPersonalisedAds; }
+
     bool ArePrivacyOptionsRequired() const { return _state.status >= Status::Required; }
 
     // A refusal is an answer too: ads may then be requested, only not personalised ones.
@@ -80,7 +90,7 @@ private:
             if (!success || !Engine::IsOnline())
                 return CallBack(listener, "onInfoUpdateFailure", "The server cannot be reached.");
 
-            if (!IsFormRequiredIn(DesktopDevice::Current().GetProfile().country))
+            if (!IsFormRequiredHere())
                 Store({Status::NotRequired});
             else if (_state.status != Status::Obtained)
                 Store({Status::Required});
@@ -104,8 +114,7 @@ private:
             const auto succeed = [listener] { CallBack(listener, "onLoadAndShowSuccess"); };
             if (!success)
                 CallBack(listener, "onLoadAndShowFailure", "The form is not available.");
-            else if (_state.status == Status::Required &&
-                     IsFormRequiredIn(DesktopDevice::Current().GetProfile().country))
+            else if (_state.status == Status::Required && IsFormRequiredHere())
                 ShowForm(succeed);
             else
                 succeed();
@@ -143,6 +152,11 @@ private:
 };
 
 } // namespace
+
+std::optional<bool> RecordedPersonalisedAdsAnswer()
+{
+    return Engine::PerRun<ConsentPlugin>().RecordedAnswer();
+}
 
 void InstallConsentPlugin()
 {

@@ -47,7 +47,7 @@ bool UmpConsentProvider::Initialize(bool isTermsFirstLaunch)
 void UmpConsentProvider::GiveConsent()
 {
     if (IsDataInitialized())
-        MarkConsentGiven();
+        MarkFormAnswered();
     else
         RequestConsent();
 }
@@ -80,7 +80,7 @@ void UmpConsentProvider::ShowFormIfRequired()
 {
     const auto onFailure = [this](const std::string& error, Answer answer) {
         Debug::LogWarning("UmpConsentProvider Failed to show consent form: " + error);
-        MarkConsentGiven(answer);
+        MarkFormAnswered(answer);
     };
     const Engine::RoutineHandle guard = Engine::StartRoutine(
         *this, GiveUpOnSilentForm([onFailure](const std::string& error) { onFailure(error, Answer::First); }));
@@ -94,7 +94,7 @@ void UmpConsentProvider::ShowFormIfRequired()
     try
     {
         ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(
-            [this, stopGuard] { MarkConsentGiven(stopGuard()); },
+            [this, stopGuard] { MarkFormAnswered(stopGuard()); },
             [stopGuard, onFailure](const std::string& error) { onFailure(error, stopGuard()); });
     }
     catch (const std::exception& exception)
@@ -119,9 +119,11 @@ Engine::Routine UmpConsentProvider::GiveUpOnSilentForm(FailureAction onFailure)
     onFailure("The consent form neither appeared nor answered in time.");
 }
 
-void UmpConsentProvider::MarkConsentGiven(Answer answer)
+// Whatever came of the form, a consent, a refusal or a failure, counts as its answer, and the installation keeps that
+// it has been asked.
+void UmpConsentProvider::MarkFormAnswered(Answer answer)
 {
-    Engine::Log().Write(Engine::LogLevel::Info, "[UMP] Marking consent given.");
+    Engine::Log().Write(Engine::LogLevel::Info, "[UMP] Marking the form answered.");
     DataCache::SaveInt(DataKey, 1);
     MarkAnswered(answer);
 }

@@ -42,7 +42,7 @@ private:
     void ShowFormIfRequired();
     /// Waits while the form is on screen, and a while after.
     Engine::Routine GiveUpOnSilentForm(FailureAction onFailure);
-    void MarkConsentGiven(Answer answer = Answer::First);
+    void MarkFormAnswered(Answer answer = Answer::First);
     void MarkAnswered(Answer answer = Answer::First);
 
     bool _isAnswered = false;

@@ -30,11 +30,13 @@ void AConsentProvider::GiveConsent()
     OnConsentGiven.Raise();
 }
 
+// An answer reaches the disk before the game goes on, so that a crash cannot turn a refusal back into tracking.
 void AConsentProvider::StoreAnswer(bool isGiven)
 {
     _isGiven = isGiven;
     _isAnswered = true;
     DataCache::SaveInt(DataPrefsKey(), isGiven ? 1 : 0);
+    DataCache::Storage().Save();
 }
 
 void AConsentProvider::AdoptMigratedAnswer(bool isGiven)
