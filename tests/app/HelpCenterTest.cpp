@@ -145,6 +145,39 @@ TEST_F(HelpCenter, WhatFailedOfflineCanBeTriedAgain)
     EXPECT_THAT(LastRequest().Body, StartsWith("hello"));
 }
 
+// A file of requests that is not the game's to read, or that was left half-written, may hold the player's requests: it
+// is kept aside whole, and the next request begins a file of its own.
+TEST_F(HelpCenter, AFileOfRequestsThatCannotBeReadIsKeptAsideWhole)
+{
+    const Engine::Path file = "/data/device/Zendesk.json", aside = "/data/device/Zendesk.aside-1.json";
+    const std::string kept = Engine::PrintJson(
+        {{"user", "bo@example.com"},
+         {"requests",
+          Engine::ToJson(std::vector{Platform::SupportRequest{.Email = "bo@example.com", .Body = "mine"}})}});
+    for (const std::string& stored : {kept, kept.substr(0, kept.size() / 2)})
+    {
+        const bool unreadable = stored == kept;
+        SCOPED_TRACE(unreadable ? "unreadable" : "half-written");
+        for (const Engine::Path& earlier : {aside, Engine::Path("/data/preferences.json")})
+            Disk->Remove(earlier);
+        Disk->Write(file, stored);
+        Disk->SetReadable(file, !unreadable);
+        Open();
+        Screen.Tap("helpContact");
+        Fill("helpName", "ann");
+        Fill("helpEmail", "ann@example.com");
+        Fill("helpMessage", "hello");
+        Send();
+        EXPECT_EQ(CountLogged("Zendesk.json cannot be read, and is kept as Zendesk.aside-1.json"), 1);
+        Disk->SetReadable(aside, true);
+        EXPECT_EQ(Disk->Read(aside), stored);
+        const Engine::Json requests = Engine::ParseJson(Disk->Read(file))["requests"];
+        ASSERT_EQ(requests.size(), 1U);
+        EXPECT_THAT(requests[0]["Body"].get<std::string>(), StartsWith("hello"));
+        Quit();
+    }
+}
+
 TEST_F(HelpCenter, HasItsArticlesInEveryLanguage)
 {
     Profile = Testing::TestRun().Profile;
