@@ -2,7 +2,9 @@
 #include "Tessel/Modules/Zendesk/ZenDeskManager.h"
 #include "Tessel/config/AppDeclination.h"
 #include "Tessel/localization/LocalizationController.h"
+#include "engine/Runtime.h"
 #include "engine/io/Resources.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "engine/scene/World.h"
 #include "platform/zendesk/IZendeskSdk.h"
 #include "support/Ui.h"
@@ -143,6 +145,71 @@ TEST_F(HelpCenter, WhatFailedOfflineCanBeTriedAgain)
     Send();
     EXPECT_TRUE(Screen.Shows("helpDone"));
     EXPECT_THAT(LastRequest().Body, StartsWith("hello"));
+}
+
+// A file of requests that is not the game's to read, or that was left half-written, may hold the player's requests: it
+// is kept aside whole, and the next request begins a file of its own.
+TEST_F(HelpCenter, AFileOfRequestsThatCannotBeReadIsKeptAsideWhole)
+{
+    const Engine::Path file = "/data/device/Zendesk.json", aside = "/data/device/Zendesk.aside-1.json";
+    const std::string kept = Engine::PrintJson(
+        {{"user", "bo@example.com"},
+         {"requests",
+          Engine::ToJson(std::vector{Platform::SupportRequest{.Email = "bo@example.com", .Body = "mine"}})}});
+    for (const std::string& stored : {kept, kept.substr(0, kept.size() / 2)})
+    {
+        const bool unreadable = stored == kept;
+        SCOPED_TRACE(unreadable ? "unreadable" : "half-written");
+        for (const Engine::Path& earlier : {aside, Engine::Path("/data/preferences.json")})
+            Disk->Remove(earlier);
+        Disk->Write(file, stored);
+        Disk->SetReadable(file, !unreadable);
+        Open();
+        Screen.Tap("helpContact");
+        Fill("helpName", "ann");
+        Fill("helpEmail", "ann@example.com");
+        Fill("helpMessage", "hello");
+        Send();
+        EXPECT_EQ(CountLogged("Zendesk.json cannot be read, and is kept as Zendesk.aside-1.json"), 1);
+        Disk->SetReadable(aside, true);
+        EXPECT_EQ(Disk->Read(aside), stored);
+        const Engine::Json requests = Engine::ParseJson(Disk->Read(file))["requests"];
+        ASSERT_EQ(requests.size(), 1U);
+        EXPECT_THAT(requests[0]["Body"].get<std::string>(), StartsWith("hello"));
+        Quit();
+    }
+}
+
+// The requests kept on the device only grow. Near the length that a read takes, the oldest give way to the newest, and
+// the quit owes nothing.
+TEST_F(HelpCenter, KeepsTheNewestRequestsThatFitInItsFile)
+{
+    const Engine::Path file = "/data/device/Zendesk.json";
+    std::vector<Platform::SupportRequest> old(3, Platform::SupportRequest{.Email = "bo@example.com"});
+    for (std::size_t i = 0; i < old.size(); ++i)
+        old[i].Body = std::to_string(i);
+    const auto text = [&] {
+        return Engine::PrintJson({{"user", "bo@example.com"}, {"requests", Engine::ToJson(old)}});
+    };
+    old[0].Body += std::string(Engine::StoredFileLimit - 100 - text().size(), 'x');
+    Disk->Write(file, text());
+
+    Open();
+    Screen.Tap("helpContact");
+    Fill("helpName", "bo");
+    Fill("helpEmail", "bo@example.com");
+    Fill("helpMessage", "hello");
+    Send();
+    EXPECT_TRUE(Logged("The oldest requests give way to the newest: 1 dropped, 3 kept within 16 MB"));
+    const std::string stored = Disk->Read(file);
+    EXPECT_LE(stored.size(), Engine::StoredFileLimit);
+    const Engine::Json requests = Engine::ParseJson(stored)["requests"];
+    ASSERT_EQ(requests.size(), 3U);
+    EXPECT_EQ(requests[0]["Body"], "1");
+    EXPECT_EQ(requests[1]["Body"], "2");
+    EXPECT_THAT(requests[2]["Body"].get<std::string>(), StartsWith("hello"));
+    Engine::Runtime::Current().Quit();
+    EXPECT_EQ(Engine::Unwritten().Summary(), std::nullopt);
 }
 
 TEST_F(HelpCenter, HasItsArticlesInEveryLanguage)

@@ -1,3 +1,5 @@
+#include "engine/Runtime.h"
+#include "engine/io/MemoryFileSystem.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/text/Json.h"
 #include "game/flow/GameController.h"
@@ -282,8 +284,8 @@ TEST(SavedGame, AnythingButAFileAtTheSavesNameGivesWayToTheBackup)
     }
 }
 
-// No game is that long, so the save gives way to the backup, and no later save reads it to its end either: it is kept
-// aside, and saving goes on.
+// No game is that long, so at the start the save gives way to the backup, and is kept aside. A later save reads nothing
+// of it: the backup is the game that the run holds, and what has the name is replaced, never followed.
 TEST(SavedGame, AFileWithoutEndAtTheNameOfTheSaveIsDamaged)
 {
     for (const bool atTheStart : {true, false})
@@ -299,8 +301,8 @@ TEST(SavedGame, AFileWithoutEndAtTheNameOfTheSaveIsDamaged)
         }
         EXPECT_TRUE(SaveFiles::Write(Newer));
         EXPECT_EQ(run.Stored("save.json"), Newer);
-        EXPECT_EQ(run.Stored("backup.json"), Older);
-        EXPECT_TRUE(std::filesystem::is_symlink(*run.DiskFolder / "save.aside-1.json"));
+        EXPECT_EQ(run.Stored("backup.json"), atTheStart ? Older : Old);
+        EXPECT_EQ(std::filesystem::is_symlink(*run.DiskFolder / "save.aside-1.json"), atTheStart);
     }
 }
 
@@ -335,6 +337,40 @@ TEST(SavedGame, IsWrittenAgainAsItWasLastWrittenWhenItsFolderHasGone)
     std::filesystem::remove_all(*run.DiskFolder);
     EXPECT_TRUE(SaveFiles::WriteAgainIfGone());
     EXPECT_EQ(run.Stored("save.json"), Newer);
+}
+
+// Only the start reads the save. Whatever becomes of its files later, the game in play is the one that the run holds,
+// and it is what the next save keeps as the backup: nothing is taken for no game, for damage or for the player's.
+TEST(SavedGame, IsReadBackAsTheRunHoldsItWhateverTheDiskHoldsSince)
+{
+    const Engine::Path save = "/data/save.json", backup = "/data/backup.json";
+    const std::pair<const char*, std::function<void(Engine::MemoryFileSystem&)>> cases[] = {
+        {"removed with the backup",
+         [&](Engine::MemoryFileSystem& disk) {
+             disk.Remove(save);
+             disk.Remove(backup);
+         }},
+        {"unreadable", [&](Engine::MemoryFileSystem& disk) { disk.SetReadable(save, false); }},
+        {"unreadable for a moment", [&](Engine::MemoryFileSystem& disk) { disk.FailReadsOf(save, 1); }},
+        {"damaged", [&](Engine::MemoryFileSystem& disk) { disk.Replace(save, "["); }},
+        {"another game in its place", [&](Engine::MemoryFileSystem& disk) { disk.Replace(save, Older.ToText()); }},
+    };
+    for (const auto& [change, make] : cases)
+    {
+        SCOPED_TRACE(change);
+        LaunchedRun run;
+        ASSERT_TRUE(SaveFiles::Write(Old));
+        run.Launch();
+        ASSERT_EQ(SaveFiles::Read(), Old);
+        make(*run.Disk);
+        EXPECT_EQ(SaveFiles::Read(), Old);
+        EXPECT_TRUE(SaveFiles::Write(Newer));
+        EXPECT_EQ(StoredRecord(*run.Disk, save), Newer);
+        EXPECT_EQ(StoredRecord(*run.Disk, backup), Old);
+        EXPECT_EQ(SaveFiles::Read(), Newer);
+        EXPECT_FALSE(run.Disk->Exists("/data/save.aside-1.json"));
+        EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), std::nullopt);
+    }
 }
 
 // Whatever has the name of the backup or of a draft, the game is saved, and what may hold something is kept whole.

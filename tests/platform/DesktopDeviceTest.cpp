@@ -261,6 +261,30 @@ TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotB
     EXPECT_EQ(run.Disk->Read(read), kept);
 }
 
+// A record that is not the game's to read, or that was left half-written, may still be the player's: it is kept aside
+// whole, once, and the service starts anew. Nothing of it is written back in its place, even by a quit.
+TEST(DesktopDeviceState, ARecordThatCannotBeReadIsKeptAsideWholeAndReadsAsNew)
+{
+    const Engine::Path file = "/data/device/Consent.json", aside = "/data/device/Consent.aside-1.json";
+    const std::string whole = R"({"answer":1})";
+    for (const auto& [kind, stored, readable] :
+         {std::tuple("unreadable", whole, false), std::tuple("half-written", whole.substr(0, 6), true)})
+    {
+        SCOPED_TRACE(kind);
+        Testing::TestRun run;
+        run.Disk->Write(file, stored);
+        run.Disk->SetReadable(file, readable);
+        run.Launch();
+        for (int load = 0; load < 2; ++load)
+            EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::Json());
+        EXPECT_EQ(run.CountLogged("Consent.json cannot be read, and is kept as Consent.aside-1.json"), 1);
+        run.Quit();
+        EXPECT_FALSE(run.Disk->Exists(file));
+        run.Disk->SetReadable(aside, true);
+        EXPECT_EQ(run.Disk->Read(aside), stored);
+    }
+}
+
 // However many entries a state holds, it is written as a read takes it. One that no read could take leaves the file as
 // it was written last, and the quit names it.
 TEST(DesktopDeviceState, IsNeverWrittenLongerThanAReadTakes)

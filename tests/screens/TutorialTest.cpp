@@ -1,8 +1,10 @@
 #include "Tessel/Modules/Advertisement/wrappers/AdVisibilityBanManager.h"
+#include "engine/io/MemoryFileSystem.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/qt/DeviceWindow.h"
 #include "game/presentation/Presentation.h"
 #include "game/round/RoundController.h"
+#include "game/save/Data.h"
 #include "support/app/PlayerRun.h"
 #include "table/board/BoardViewDeviceFitter.h"
 #include "table/tutorial/TutorialManager.h"
@@ -183,6 +185,65 @@ TEST(Tutorial, LeavingARepeatAtAnyStepResumesTheSavedGame)
         EXPECT_FALSE(Presentation::Tutorial().IsRunning());
         EXPECT_EQ(SortedHand(), hand);
     }
+}
+
+// What the disk holds by the end of a repeat is not read: the player's game comes back as the run holds it, and a
+// folder that has lost it has it written back by the quit.
+TEST(Tutorial, LeavingARepeatResumesTheSavedGameWhateverBecameOfItsFiles)
+{
+    const Path save = "/data/save.json";
+    const std::pair<const char*, std::function<void(MemoryFileSystem&)>> cases[] = {
+        {"removed with its folder",
+         [&](MemoryFileSystem& disk) {
+             for (const Path& folder : {Path("/data"), Path("/data/device")})
+                 for (const Path& file : disk.List(folder))
+                     disk.Remove(file);
+         }},
+        {"unreadable", [&](MemoryFileSystem& disk) { disk.SetReadable(save, false); }},
+        {"one without a game in its place", [&](MemoryFileSystem& disk) { disk.Replace(save, Data().ToText()); }},
+    };
+    for (const auto& [change, make] : cases)
+    {
+        SCOPED_TRACE(change);
+        PlayerRun run;
+        ASSERT_TRUE(run.LaunchIntoGame());
+        run.PlayTurn();
+        ASSERT_TRUE(run.RunUntilHumanPlays());
+        const std::string saved = Files().Read(save);
+        const auto hand = SortedHand();
+
+        Scenes().Create<RepeatTutorialScript>("Repeat");
+        ASSERT_TRUE(run.PlayTutorialUntil(opening));
+        make(*run.Disk);
+        run.Screen.Tap("exitTutorialButton");
+        ASSERT_TRUE(run.RunUntilHumanPlays());
+        EXPECT_EQ(SortedHand(), hand);
+        EXPECT_FALSE(run.Disk->Exists("/data/save.aside-1.json"));
+        run.Quit();
+        if (change == std::string_view("removed with its folder"))
+        {
+            EXPECT_EQ(run.Disk->Read(save), saved);
+        }
+    }
+}
+
+// A run that begins with a repeat left unfinished reads the player's game at its start, before the tutorial's end.
+TEST(Tutorial, ARunThatBeginsWithTheTutorialResumesTheGameThatItsStartFound)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.LaunchIntoGame());
+    const auto hand = SortedHand();
+    Scenes().Create<RepeatTutorialScript>("Repeat");
+    ASSERT_TRUE(run.PlayTutorialUntil(opening));
+    run.Quit();
+
+    run.Launch();
+    ASSERT_TRUE(run.PlayTutorialUntil(opening));
+    run.Disk->Remove("/data/save.json");
+    run.Disk->Remove("/data/backup.json");
+    run.Screen.Tap("exitTutorialButton");
+    ASSERT_TRUE(run.RunUntilHumanPlays());
+    EXPECT_EQ(SortedHand(), hand);
 }
 
 // On a full disk the newest position waits to be written, and it is still the player's game after a repeat.

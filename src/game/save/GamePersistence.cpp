@@ -320,8 +320,12 @@ void TryToLoadData(const std::optional<std::string>& forcedSavedFile)
     if (const std::optional<Data> forced = forcedSavedFile ? ParseForced(*forcedSavedFile) : std::nullopt)
     {
         State().data = *forced;
+        // A run that begins with the tutorial reads the player's game all the same, while the start can still find it.
         if (InTutorial())
+        {
+            ReadSaveFilesOr(Data());
             return;
+        }
         QueueRecord(false);
         FlushWrites();
     }

@@ -15,15 +15,27 @@ namespace
 using Engine::Files;
 using Engine::Path;
 
-/// The record that save.json holds, as far as this run knows.
-struct Held
+/// What the save's files hold, as far as this run knows: as the start read them, and as the run has written them since.
+/// Only the start reads them, so that a folder removed, refused or replaced later never passes for a player without a
+/// game.
+struct HeldFiles
 {
+    bool read = false;
+    /// The text of save.json, and the record that it reads as.
+    std::optional<std::string> text;
     std::optional<Data> record;
+    /// The text of backup.json.
+    std::optional<std::string> backup;
 };
+
+HeldFiles& Held()
+{
+    return Engine::PerRun<HeldFiles>();
+}
 
 std::optional<Data>& HeldRecord()
 {
-    return Engine::PerRun<Held>().record;
+    return Held().record;
 }
 
 // clang-format off
@@ -102,21 +114,31 @@ bool SetAsideIfNoFile(const Path& file)
     return true;
 }
 
-// The backup holds the game that save.json held. One that cannot be read for what it is, too long or not the player's
-// to read, is no game to keep as the backup, and must not stop every save to come: it is kept aside whole instead.
+// The backup holds the game that save.json held, as this run holds it, so that nothing else that has the name since,
+// nor a read that the disk refuses, can take its place or pass for a damaged save.
 void BackUpSave()
 {
-    if (!Files().Exists(SaveFile()))
-        return;
-    const std::optional<std::string> text = Engine::ReadStored<Engine::FileError>(
-        [] { return std::optional(Files().Read(SaveFile())); }, RethrowToCaller<std::optional<std::string>>,
-        [](const Engine::FileError& error) -> std::optional<std::string> {
-            Tessel::Debug::LogError(fmt::format("save.json cannot be kept as the backup: {}", error.what()));
-            KeepAside(SaveFile());
-            return std::nullopt;
-        });
-    if (text)
+    if (const std::optional<std::string>& text = Held().text)
+    {
         Files().Replace(BackupFile(), *text);
+        Held().backup = text;
+    }
+}
+
+// Once the save has been read, the backup is wanted only when a position cannot be restored, and by then the disk may
+// no longer hold it. One that cannot be read now is left as it is, and the run goes on as if there were none.
+std::optional<std::string> ReadBackupForLater()
+{
+    try
+    {
+        if (Files().Exists(BackupFile()))
+            return Files().Read(BackupFile());
+    }
+    catch (const Engine::FileError& error)
+    {
+        Tessel::Debug::Log(fmt::format("backup.json is not read: {}", error.what()));
+    }
+    return std::nullopt;
 }
 
 /// None for a record that was read and found damaged.
@@ -132,10 +154,11 @@ std::optional<Data> Parse(const Path& file, const std::string& text)
 bool SaveFiles::Write(const Data& data)
 {
     Loggy::Log("-- SAVED --", LoggyType::Persistence);
+    const std::string text = data.ToText() + '\n';
     const bool written = Attempt("The game could not be saved", [&] {
         try
         {
-            WriteDurably(DraftFile(), data.ToText() + '\n');
+            WriteDurably(DraftFile(), text);
             BackUpSave();
             Files().Move(DraftFile(), SaveFile());
         }
@@ -149,6 +172,7 @@ bool SaveFiles::Write(const Data& data)
         Remove(DraftFile());
     else
     {
+        Held().text = text;
         HeldRecord() = data;
         Engine::Unwritten().NoteKept(SaveFile());
     }
@@ -164,27 +188,40 @@ bool SaveFiles::WriteAgainIfGone()
 
 std::optional<Data> SaveFiles::Read()
 {
-    HeldRecord().reset();
+    if (std::exchange(Held().read, true))
+        return HeldRecord();
     if (!SetAsideIfNoFile(SaveFile()))
     {
         const std::optional<std::string> text = Open(SaveFile());
         if (!text)
             return std::nullopt;
         if (std::optional<Data> data = Parse(SaveFile(), *text))
+        {
+            Held().text = text;
+            Held().backup = ReadBackupForLater();
             return HeldRecord() = data;
+        }
     }
 
-    const std::optional<std::string> backupText = Open(BackupFile());
-    const std::optional<Data> backup = backupText ? Parse(BackupFile(), *backupText) : std::nullopt;
-    if (backup)
+    Held().backup = Open(BackupFile());
+    if (Held().backup && Parse(BackupFile(), *Held().backup))
+    {
         FallBackToBackup();
-    return backup.value_or(Data());
+        return HeldRecord();
+    }
+    Held().backup.reset();
+    return Data();
 }
 
+// The backup that the run holds becomes the save, also for the rest of the run when the disk refuses the renaming.
 void SaveFiles::FallBackToBackup()
 {
-    HeldRecord().reset();
-    if (Files().Exists(BackupFile()))
+    HeldFiles& held = Held();
+    const std::optional<std::string> backup = std::exchange(held.backup, std::nullopt);
+    held.read = true;
+    held.record = backup ? Parse(BackupFile(), *backup) : std::nullopt;
+    held.text = held.record ? backup : std::nullopt;
+    if (held.record)
         Attempt("The backup could not be put in place", [] { Files().Move(BackupFile(), SaveFile()); });
     else
         Remove(SaveFile());
@@ -192,7 +229,7 @@ void SaveFiles::FallBackToBackup()
 
 void SaveFiles::Delete()
 {
-    HeldRecord().reset();
+    Held() = {.read = true};
     Engine::Unwritten().NoteKept(SaveFile());
     Remove(SaveFile());
     Remove(BackupFile());

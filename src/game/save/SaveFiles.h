@@ -15,11 +15,13 @@ namespace SaveFiles
 
 /// Whatever goes wrong, save.json afterwards holds all of the old record or all of the new. Tells which.
 bool Write(const Data& data);
-/// None when there is no save.json, or when it cannot be opened and is set aside. One that is damaged, or anything but
-/// a plain file at its name, gives way to the backup, and that to an empty record. The one exception is
-/// Engine::TransientFileError, for a file that could not be read but may be whole, which is left where it is.
+/// The first call of a run, at its start, reads the files: none when there is no save.json, or when it cannot be opened
+/// and is set aside. One that is damaged, or anything but a plain file at its name, gives way to the backup, and that
+/// to an empty record. The one exception is Engine::TransientFileError, for a file that could not be read but may be
+/// whole, which is left where it is. Every later call gives the record as the run holds it, from that read and its own
+/// writes since, whatever the disk holds by then.
 std::optional<Data> Read();
-/// Makes the backup the saved game, or leaves none if there is no backup.
+/// Makes the backup that the run holds the saved game, or leaves none if it holds no backup.
 void FallBackToBackup();
 /// Writes what save.json last held in this run once more if the file has gone, with the data folder say, so that the
 /// player's game outlasts that. Tells whether the disk holds it.

@@ -120,14 +120,36 @@ void DesktopDevice::ReadStates()
 }
 
 // A service that kept nothing when the run began has nothing on the disk that is its own, whatever has the name now.
-std::string DesktopDevice::ReadState(const std::string& service)
+std::optional<std::string> DesktopDevice::ReadState(const std::string& service)
 {
     const std::scoped_lock lock(_stateMutex);
     if (const auto newest = _newest.find(service); newest != _newest.end())
         return newest->second;
     if (const auto unread = _unread.find(service); unread != _unread.end())
         std::rethrow_exception(unread->second);
-    throw Engine::FileError("It has kept nothing", StateFile(service));
+    return std::nullopt;
+}
+
+// What cannot be read may still be the player's, a consent or a request half-written say, so it is kept whole, as the
+// saved game and the preferences are. The record is then forgotten, so that nothing writes its text back.
+void DesktopDevice::SetStateAside(const std::string& service, const std::exception& why)
+{
+    const std::scoped_lock lock(_stateMutex);
+    _newest.erase(service);
+    _unread.erase(service);
+    const Engine::Path file = StateFile(service);
+    const std::string name = file.filename().string();
+    try
+    {
+        const Engine::Path aside = Engine::Files().SetAside(file);
+        Engine::Log().Write(Engine::LogLevel::Warning, fmt::format("{} cannot be read, and is kept as {}: {}", name,
+                                                                   aside.filename().string(), why.what()));
+    }
+    catch (const Engine::FileError& error)
+    {
+        Engine::Log().Write(Engine::LogLevel::Warning,
+                            fmt::format("{} cannot be read ({}), nor set aside: {}", name, why.what(), error.what()));
+    }
 }
 
 bool DesktopDevice::TryToWriteState(const std::string& service, const std::string& text)

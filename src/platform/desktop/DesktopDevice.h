@@ -68,19 +68,26 @@ public:
 
     /// What a service keeps between runs. Each record is read as the device is installed, while this copy holds the
     /// data folder, so that a folder removed, or another's put in its place, later takes none of it. A record that
-    /// is missing or unreadable reads as a new one, but one that could not be read for a reason that says nothing of it
-    /// ends the run and is left as it is. One that the disk has refused reads as it was saved, and is written again
-    /// now and then, and when the app pauses, loses the focus or quits, until the disk takes it. At those moments a
-    /// file that has gone is written again as well.
+    /// is missing reads as a new one. One that is damaged or cannot be read reads as a new one too, and its file is set
+    /// aside whole, so that nothing the service writes next takes its place; but one that could not be read for a
+    /// reason that says nothing of it ends the run and is left as it is. One that the disk has refused reads as it was
+    /// saved, and is written again now and then, and when the app pauses, loses the focus or quits, until the disk
+    /// takes it. At those moments a file that has gone is written again as well.
     template <class T>
     T LoadState(const std::string& service)
     {
+        const auto read = [&] {
+            const std::optional<std::string> text = ReadState(service);
+            return text ? Engine::FromJsonText<T>(*text) : T{};
+        };
         const auto unread = [](const Engine::TransientFileError& error) {
             Engine::AbandonRunOver(error);
             return T{};
         };
-        return Engine::ReadStored<std::runtime_error>([&] { return Engine::FromJsonText<T>(ReadState(service)); },
-                                                      unread, [](const std::runtime_error&) { return T{}; });
+        return Engine::ReadStored<std::runtime_error>(read, unread, [&](const std::runtime_error& error) {
+            SetStateAside(service, error);
+            return T{};
+        });
     }
 
     template <class T>
@@ -97,7 +104,10 @@ private:
     static Engine::Path StateFolder();
     static Engine::Path StateFile(const std::string& service);
     void ReadStates();
-    std::string ReadState(const std::string& service);
+    /// None for a service that kept nothing.
+    std::optional<std::string> ReadState(const std::string& service);
+    /// Moves the file of a record that cannot be read out of the way, whole, and lets the service start anew.
+    void SetStateAside(const std::string& service, const std::exception& why);
     /// Tells whether the disk has taken the text.
     static bool TryToWriteState(const std::string& service, const std::string& text);
     void WriteState(const std::string& service, const std::string& text);

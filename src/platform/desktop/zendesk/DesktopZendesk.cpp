@@ -1,5 +1,6 @@
 #include "platform/desktop/zendesk/DesktopZendesk.h"
 
+#include "engine/core/Logger.h"
 #include "engine/io/Resources.h"
 #include "platform/Sdk.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -25,6 +26,22 @@ void RequireNetwork()
 {
     if (!Engine::IsOnline())
         throw SdkError("The help desk cannot be reached");
+}
+
+// The requests kept only grow, and no read takes a file longer than the limit, so the oldest give way to the newest
+// that fit. Each request takes its own text and a comma in the file.
+void KeepTheNewestThatFit(HelpDeskState& state)
+{
+    std::size_t length = Engine::ToJsonText(state).size();
+    std::size_t dropped = 0;
+    for (; length > Engine::StoredFileLimit && dropped + 1 < state.requests.size(); ++dropped)
+        length -= Engine::ToJsonText(state.requests[dropped]).size() + 1;
+    if (dropped == 0)
+        return;
+    state.requests.erase(state.requests.begin(), state.requests.begin() + static_cast<std::ptrdiff_t>(dropped));
+    Engine::Log().Write(Engine::LogLevel::Warning,
+                        fmt::format("The oldest requests give way to the newest: {} dropped, {} kept within {} MB",
+                                    dropped, state.requests.size(), Engine::StoredFileLimit / 1024 / 1024));
 }
 
 std::optional<std::vector<HelpCategory>> ArticlesIn(const std::string& language)
@@ -69,6 +86,7 @@ public:
         auto state = DesktopDevice::Current().LoadState<HelpDeskState>(Service);
         state.user = request.Email;
         state.requests.push_back(std::move(request));
+        KeepTheNewestThatFit(state);
         DesktopDevice::Current().SaveState(Service, state);
         co_return SupportDelivery::KeptOnDevice;
     }
