@@ -15,8 +15,9 @@
 #include "support/app/PlayerRun.h"
 
 #include <QQuickItem>
-#include <functional>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace Canasta
 {
@@ -458,7 +459,8 @@ TEST(GameScreen, TheLayoutPanelOpensAgainOnTheLayoutsInForce)
     PlayerRun run;
     ASSERT_TRUE(run.Resume(Opening));
     const auto chosen = [&](const std::string& row) { return run.Screen.Find(row)->property("chosen").toBool(); };
-    for (const auto& leave : {std::function([&] { run.Press("layoutBack"); }), std::function([&] { run.Screen.PressBack(); })})
+    for (const auto& leave :
+         {std::function([&] { run.Press("layoutBack"); }), std::function([&] { run.Screen.PressBack(); })})
     {
         Scenes().Find<SettingsPanel>()->EnablePanel();
         run.RunFor(1s);
