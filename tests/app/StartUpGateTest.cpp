@@ -186,7 +186,7 @@ TEST_F(StartUpGateTest, NoTitleOfASystemSheetLeavesAWordAloneInAnyLanguage)
         for (const auto& [language, texts] : languages.items())
         {
             SCOPED_TRACE(sheet + " " + language);
-            const std::string key = texts.contains("title") ? "title" : "question";
+            const std::string key = languages.at("en").contains("title") ? "title" : "question";
             if (!texts.contains(key))
             {
                 ADD_FAILURE() << "desktop/" << sheet << ".json lacks \"" << key << "\" in \"" << language << "\"";
