@@ -88,7 +88,7 @@ TEST_F(AppRatingThreads, NoStarAsksAgainAndFewStarsOfferAMail)
     EXPECT_THAT(Journal(), HasSubstr(Engine::EscapeUrl("Feedback Canasta Android v1.4.2 (3 stars)")));
 }
 
-// The words for the stars of the feedback mail's subject, at one star and at two.
+// The words for the stars of the feedback mail's subject, at one star and at two. A new language needs its row.
 constexpr std::tuple<Language, const char*, const char*> StarsInSubject[] = {
     {Language::English, "(1 star)", "(2 stars)"},          {Language::French, "(1 étoile)", "(2 étoiles)"},
     {Language::German, "(1 Stern)", "(2 Sterne)"},         {Language::Greek, "(1 αστέρι)", "(2 αστέρια)"},
@@ -100,10 +100,18 @@ constexpr std::tuple<Language, const char*, const char*> StarsInSubject[] = {
 TEST_F(AppRatingThreads, TheMailSubjectNamesOneStarInTheSingularInEveryLanguage)
 {
     using LocalizationController::Get;
-    ASSERT_EQ(std::size(StarsInSubject), LocalizationController::GetSupportedLanguages().size());
-    for (const auto& [language, one, two] : StarsInSubject)
+    for (const Language language : LocalizationController::GetSupportedLanguages())
     {
         SCOPED_TRACE(Engine::EnumName(language));
+        const auto* row =
+            std::ranges::find(StarsInSubject, language, [](const auto& words) { return std::get<0>(words); });
+        if (row == std::end(StarsInSubject))
+        {
+            ADD_FAILURE() << "StarsInSubject in tests/app/AppRatingTest.cpp has no row for "
+                          << Engine::EnumName(language) << ": give it the words for one star and for two";
+            continue;
+        }
+        const auto& [rowLanguage, one, two] = *row;
         LocalizationController::ChangeLanguage(language);
         for (const auto& [stars, words] : {std::pair(1, one), std::pair(2, two)})
         {

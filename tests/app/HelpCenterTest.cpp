@@ -222,7 +222,10 @@ TEST_F(HelpCenter, HasItsArticlesInEveryLanguage)
         ZenDeskManager::Instance().OpenHelpCenter();
         RunFor(1s);
         EXPECT_TRUE(Screen.Shows("helpArticle5"));
-        EXPECT_EQ(Screen.ShowsText("Playing Canasta"), language == Language::English) << Engine::EnumName(language);
+        EXPECT_EQ(Screen.ShowsText("Playing Canasta"), language == Language::English)
+            << Engine::EnumName(language) << " is shown the English articles: desktop/HelpCenter/"
+            << LocalizationController::GetISOCountryCodeFromLanguage(language).value_or("")
+            << ".json is missing or untranslated";
         Screen.SaveScreenshot("help-tablet-" + Engine::EnumName(language));
     }
 }

@@ -190,7 +190,13 @@ TEST_F(StartUpGateTest, NoTitleOfASystemSheetLeavesAWordAloneInAnyLanguage)
         for (const auto& [language, texts] : languages.items())
         {
             SCOPED_TRACE(sheet + " " + language);
-            const std::string title = texts.contains("title") ? texts.at("title") : texts.at("question");
+            const std::string key = languages.at("en").contains("title") ? "title" : "question";
+            if (!texts.contains(key))
+            {
+                ADD_FAILURE() << "desktop/" << sheet << ".json lacks \"" << key << "\" in \"" << language << "\"";
+                continue;
+            }
+            const std::string title = texts.at(key);
             Platform::SystemUi::Show({.Style = Platform::SystemDialog::Shape::Sheet,
                                       .Title = Engine::ReplaceAll(title, "{0}", Engine::Build().productName),
                                       .Buttons = {"OK"}});

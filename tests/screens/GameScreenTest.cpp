@@ -17,6 +17,8 @@
 #include <QQuickItem>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Canasta
 {
 namespace
@@ -447,6 +449,36 @@ TEST(GameScreen, ChoosingALayoutLeavesBackWhereItWasAndShowsApplyApartFromIt)
         EXPECT_FALSE(run.Screen.Shows("layoutBack"));
         EXPECT_NE(Configs::Preferences().playerHandLayout, PlayerHandLayout::CardHeight);
         EXPECT_EQ(run.Hand().size(), 7U) << "The game was replaced";
+    }
+}
+
+// Back leaves the table as it was, so the panel opens again on the layouts that the table shows, whichever way it was
+// left.
+TEST(GameScreen, TheLayoutPanelOpensAgainOnTheLayoutsInForce)
+{
+    PlayerRun run;
+    ASSERT_TRUE(run.Resume(Opening));
+    const auto chosen = [&](const std::string& row) { return run.Screen.Find(row)->property("chosen").toBool(); };
+    for (const auto& leave :
+         {std::function([&] { run.Press("layoutBack"); }), std::function([&] { run.Screen.PressBack(); })})
+    {
+        Scenes().Find<SettingsPanel>()->EnablePanel();
+        run.RunFor(1s);
+        run.Press("handCardHeight");
+        run.Press("meldsDifferentHeightBigOffset");
+        ASSERT_TRUE(run.Screen.Shows("applyChanges"));
+        leave();
+        run.RunFor(1s);
+
+        Scenes().Find<SettingsPanel>()->EnablePanel();
+        run.RunFor(1s);
+        EXPECT_TRUE(chosen("hand" + EnumName(Configs::Preferences().playerHandLayout)));
+        EXPECT_FALSE(chosen("handCardHeight"));
+        EXPECT_TRUE(chosen("melds" + EnumName(Configs::Preferences().meldOnTableLayout)));
+        EXPECT_FALSE(chosen("meldsDifferentHeightBigOffset"));
+        EXPECT_FALSE(run.Screen.Shows("applyChanges"));
+        run.Press("layoutBack");
+        run.RunFor(1s);
     }
 }
 

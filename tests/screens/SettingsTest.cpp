@@ -414,6 +414,36 @@ TEST(Settings, InTheUnitedStatesThePrivacyPageTurnsPersonalisedAdsOff)
     EXPECT_EQ(Prefs().GetInt("targeted_ads", -1), 0);
 }
 
+// On a device without a browser the links to the terms and the privacy policy are answered, in the device's
+// language, as a missing mail app is.
+TEST(Settings, TheLegalLinksSaySoWhereNoBrowserOpensThem)
+{
+    for (const auto& [profile, words, close] :
+         {std::tuple(Testing::Phone, "No web browser is set up on this device.", "Close"),
+          std::tuple(R"({"base": "tablet", "language": "de"})", "Auf diesem Gerät ist kein Webbrowser eingerichtet.",
+                     "Schließen")})
+    {
+        SettingsRun run(profile);
+        ASSERT_TRUE(run.LaunchIntoGame());
+        run.Open("settingPrivacy");
+        run.Press("privacyPolicy");
+        EXPECT_FALSE(Platform::SystemUi::Current().Top()) << "A browser opens the page";
+
+        Platform::DesktopDevice::Current().Script("System.OpenUrl", Platform::Conduct::Fail);
+        for (const char* link : {"privacyPolicy", "termsOfUse"})
+        {
+            run.Press(link);
+            const Platform::SystemDialog* alert = Platform::SystemUi::Current().Top();
+            ASSERT_TRUE(alert) << link;
+            EXPECT_EQ(alert->Title, "");
+            EXPECT_EQ(alert->Message, words);
+            run.Press(std::string("system:") + close);
+            EXPECT_FALSE(Platform::SystemUi::Current().Top());
+        }
+        EXPECT_THAT(run.Calls("System", "OpenUrl"), testing::Each(testing::HasSubstr("https://")));
+    }
+}
+
 TEST(Settings, InGermanyThePrivacyPageLeadsToTheConsentForm)
 {
     SettingsRun run(R"({"base": "phone", "country": "DE"})");

@@ -250,6 +250,32 @@ std::set<std::string> UnderTheArrows(TableRun& run)
     return covered;
 }
 
+/// The piles that the tutorial's arrows are drawn over as they bounce, or come within a few dp of, so that their cards
+/// and their counts no longer read apart from the arrow.
+std::set<std::string> PilesUnderTheArrows(TableRun& run)
+{
+    BoardViewDeviceFitter& board = BoardViewDeviceFitter::Live();
+    const float gap = 4 * board.GetPlan().dp;
+    std::set<std::string> covered;
+    for (int frame = 0; frame <= 60; frame += 2, run.Step(2))
+        for (const Renderer* arrow : Testing::TutorialArrowPictures())
+            for (const CardHolder* pile :
+                 std::initializer_list<const CardHolder*>{&board.GetStockPile(), &board.GetDiscardPile()})
+            {
+                std::optional<Rect> area;
+                for (const CardView* card : pile->GetCurrentCards())
+                    if (const Rect cardArea = AreaOf(*card); SpriteOf(*card).GetRenderer().IsVisible())
+                        area = area ? Spanning({std::min(area->x, cardArea.x), std::min(area->y, cardArea.y)},
+                                               {std::max(area->Right(), cardArea.Right()),
+                                                std::max(area->Top(), cardArea.Top())})
+                                    : cardArea;
+                if (area && IsDrawnOver(*arrow, LeastOpacityOfArrows,
+                                        Rect::Around(area->Centre(), area->Size() + Vec2{2 * gap, 2 * gap})))
+                    covered.insert(pile->GetObject().GetName());
+            }
+    return covered;
+}
+
 /// A screen that has lost some of its height keeps every card in its place, though not every meld's index in sight.
 void ExpectEverythingInItsPlace(bool indexesInSight, bool fitsLongCanastas)
 {
@@ -340,6 +366,12 @@ TEST_P(Layout, TutorialArrowsAndCountersLeaveEveryWordAndIndexInSight)
             run.RunFor(300ms);
             EXPECT_THAT(UnderTheArrows(run), testing::IsEmpty());
             EXPECT_THAT(WordsOverAnIndex(), testing::IsEmpty());
+            // The arrow that asks for a meld points at our side's zone, not at the piles beside it.
+            if (step == TutorialState::first_playMeld || step == TutorialState::second_playMeld ||
+                step == TutorialState::third_formCanasta)
+            {
+                EXPECT_THAT(PilesUnderTheArrows(run), testing::IsEmpty());
+            }
             Photograph(fmt::format("tutorial-{:02}", number));
         }
 }

@@ -51,7 +51,9 @@ TEST(Native, TheFeedbackMailIsInTheAppsLanguageWithEveryFactFilledIn)
         SCOPED_TRACE(Engine::EnumName(language));
         LocalizationController::ChangeLanguageWithoutSave(language);
         const std::string body = Native::GetEmailBody();
-        EXPECT_EQ(body.starts_with(greeting), language == Language::English);
+        EXPECT_EQ(body.starts_with(greeting), language == Language::English)
+            << "ts_contact_us_email_body of Localization/"
+            << LocalizationController::GetISOCountryCodeFromLanguage(language).value_or("") << ".json is in English";
         EXPECT_THAT(body, testing::AllOf(HasSubstr("BR\n"), HasSubstr("Pixel Test\n"), HasSubstr(" pixels"),
                                          testing::Not(HasSubstr("{")), testing::Not(HasSubstr("}"))));
         EXPECT_EQ(std::ranges::count(body, '\n'), std::ranges::count(english, '\n'));

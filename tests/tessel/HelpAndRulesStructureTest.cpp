@@ -68,13 +68,14 @@ std::vector<std::string> ShapeOfRules(const std::string& text)
 TEST(HelpAndRulesStructure, EveryLanguageHasTheEnglishArticlesAndRulesSections)
 {
     const Testing::LaunchedRun run;
-    const auto help = [](Language language) {
-        const std::string code = LocalizationController::GetISOCountryCodeFromLanguage(language).value_or("");
-        return Engine::Resources::LoadAsset<std::vector<HelpCategory>>("desktop/HelpCenter/" + code);
+    const auto helpFile = [](Language language) {
+        return "desktop/HelpCenter/" + LocalizationController::GetISOCountryCodeFromLanguage(language).value_or("");
     };
-    const auto rules = [](Language language) {
-        return Engine::Resources::Load("Rules/" + Engine::EnumName(language) + ".txt");
+    const auto rulesFile = [](Language language) { return "Rules/" + Engine::EnumName(language) + ".txt"; };
+    const auto help = [&](Language language) {
+        return Engine::Resources::LoadAsset<std::vector<HelpCategory>>(helpFile(language));
     };
+    const auto rules = [&](Language language) { return Engine::Resources::Load(rulesFile(language)); };
     const std::optional englishHelp = help(Language::English);
     const std::optional englishRules = rules(Language::English);
     ASSERT_TRUE(englishHelp && englishRules);
@@ -86,10 +87,16 @@ TEST(HelpAndRulesStructure, EveryLanguageHasTheEnglishArticlesAndRulesSections)
         SCOPED_TRACE(Engine::EnumName(language));
         const std::optional translatedHelp = help(language);
         const std::optional translatedRules = rules(language);
-        ASSERT_TRUE(translatedHelp) << "No help centre";
-        ASSERT_TRUE(translatedRules) << "No rules page";
-        EXPECT_EQ(ShapeOfHelp(*translatedHelp), ShapeOfHelp(*englishHelp));
-        EXPECT_EQ(ShapeOfRules(*translatedRules), ShapeOfRules(*englishRules));
+        EXPECT_TRUE(translatedHelp) << helpFile(language) << ".json is missing";
+        EXPECT_TRUE(translatedRules) << rulesFile(language) << " is missing";
+        if (translatedHelp)
+        {
+            EXPECT_EQ(ShapeOfHelp(*translatedHelp), ShapeOfHelp(*englishHelp)) << helpFile(language) << ".json";
+        }
+        if (translatedRules)
+        {
+            EXPECT_EQ(ShapeOfRules(*translatedRules), ShapeOfRules(*englishRules)) << rulesFile(language);
+        }
     }
 }
 

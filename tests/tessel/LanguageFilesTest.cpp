@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 namespace Tessel
 {
@@ -21,6 +22,25 @@ std::vector<std::string> DeviceSheets()
         if (file.ends_with(".json"))
             sheets.push_back("desktop/" + file);
     return sheets;
+}
+
+/// A file that a language needs; one that is not there fails the test by its name.
+std::optional<std::string> Needed(const std::string& file)
+{
+    std::optional<std::string> text = Engine::Resources::Load(file);
+    if (!text)
+        ADD_FAILURE() << file << " is missing";
+    return text;
+}
+
+/// A language's entry in a sheet of what the device says; one that is not there fails the test by its name.
+std::optional<Engine::Json> EntryIn(const std::string& sheet, const std::string& code)
+{
+    Engine::Json texts = Engine::ParseJson(Engine::Resources::Load(sheet).value());
+    if (texts.contains(code))
+        return texts.at(code);
+    ADD_FAILURE() << sheet << " has no entry \"" << code << "\"";
+    return std::nullopt;
 }
 
 void CollectTexts(const Engine::Json& value, std::vector<std::string>& texts)
@@ -47,18 +67,16 @@ TEST(LanguageFiles, EverySupportedLanguageHasItsFilesAnEntryInEachDeviceSheetAnd
         SCOPED_TRACE(name);
         for (const std::string& file :
              {"Localization/" + code + ".json", "Rules/" + name + ".txt", "desktop/HelpCenter/" + code + ".json"})
-            EXPECT_TRUE(Engine::Resources::Exists(file)) << file << " is missing";
+            Needed(file);
 
         for (const std::string& sheet : sheets)
         {
-            const Engine::Json texts = Engine::ParseJson(Engine::Resources::Load(sheet).value());
-            if (!texts.contains(code))
-            {
-                ADD_FAILURE() << sheet << " has no entry \"" << code << "\"";
+            const std::optional<Engine::Json> english = EntryIn(sheet, "en");
+            const std::optional<Engine::Json> texts = EntryIn(sheet, code);
+            if (!english || !texts)
                 continue;
-            }
-            for (const auto& [key, english] : texts.at("en").items())
-                EXPECT_TRUE(texts.at(code).contains(key) && !texts.at(code).at(key).get<std::string>().empty())
+            for (const auto& [key, englishText] : english->items())
+                EXPECT_TRUE(texts->contains(key) && !texts->at(key).get<std::string>().empty())
                     << sheet << " lacks \"" << key << "\" in \"" << code << "\"";
         }
 
@@ -76,13 +94,15 @@ std::map<std::string, std::vector<std::string>> TextsThatThePlayerReads(Language
 {
     const std::string code = GetISOCountryCodeFromLanguage(language).value();
     std::map<std::string, std::vector<std::string>> texts;
-    texts["Rules/" + Engine::EnumName(language) + ".txt"] = {
-        Engine::Resources::Load("Rules/" + Engine::EnumName(language) + ".txt").value()};
+    const std::string rules = "Rules/" + Engine::EnumName(language) + ".txt";
+    if (const std::optional<std::string> text = Needed(rules))
+        texts[rules] = {*text};
     for (const std::string& file : {"Localization/" + code + ".json", "desktop/HelpCenter/" + code + ".json"})
-        CollectTexts(Engine::ParseJson(Engine::Resources::Load(file).value()), texts[file]);
+        if (const std::optional<std::string> text = Needed(file))
+            CollectTexts(Engine::ParseJson(*text), texts[file]);
     for (const std::string& sheet : DeviceSheets())
-        CollectTexts(Engine::ParseJson(Engine::Resources::Load(sheet).value()).value(code, Engine::Json()),
-                     texts[sheet + " " + code]);
+        if (const std::optional<Engine::Json> entry = EntryIn(sheet, code))
+            CollectTexts(*entry, texts[sheet + " " + code]);
     return texts;
 }
 

@@ -211,13 +211,27 @@ void DesktopDevice::WriteRefusedStates()
 bool DesktopDevice::OpenUrl(const std::string& url) const
 {
     RecordCall("System", "OpenUrl", url);
-    if (ConductOf("System.OpenUrl") == Conduct::Fail)
-        return false;
-    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"))
-        return OpenExternally(url);
+    const bool webPage = url.starts_with("https://") || url.starts_with("http://");
+    if (!webPage && !url.starts_with("mailto:"))
+    {
+        if (ConductOf("System.OpenUrl") == Conduct::Fail)
+            return false;
+        SystemUi::ShowNotice(OtherAppNotice(&OtherAppTexts::link, url));
+        return true;
+    }
 
-    SystemUi::ShowNotice(OtherAppNotice(&OtherAppTexts::link, url));
-    return true;
+    const bool opened = ConductOf("System.OpenUrl") != Conduct::Fail && OpenExternally(url);
+    if (!opened && webPage)
+        SayThatNoBrowserIsSetUp();
+    return opened;
+}
+
+// The game hears whether a mail could be written and says so itself, but it opens a web page without hearing back, so
+// the system says that no browser took it: else the player's tap would have no answer.
+void DesktopDevice::SayThatNoBrowserIsSetUp()
+{
+    const auto texts = LoadDeviceTexts<OtherAppTexts>("OtherApps");
+    SystemUi::Show({.Message = texts.noBrowser, .Buttons = {texts.close}, .IsCancellable = true});
 }
 
 } // namespace Platform

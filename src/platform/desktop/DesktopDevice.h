@@ -114,6 +114,7 @@ private:
     void KeepRetrying();
     void WriteRefusedStates();
     bool OpenUrl(const std::string& url) const;
+    static void SayThatNoBrowserIsSetUp();
 
     DeviceProfile _profile;
     mutable std::mutex _mutex;

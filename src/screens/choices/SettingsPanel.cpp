@@ -37,8 +37,21 @@ SettingsPanel::SettingsPanel()
 
 void SettingsPanel::Awake()
 {
+    SelectTheLayoutsInForce();
+}
+
+// A choice left without Apply changed nothing on the table, so the panel opens again on what the table shows.
+void SettingsPanel::ShowPanel(float duration, bool showBackground, Engine::Action callback)
+{
+    SelectTheLayoutsInForce();
+    BasePanel::ShowPanel(duration, showBackground, std::move(callback));
+}
+
+void SettingsPanel::SelectTheLayoutsInForce()
+{
     _selectedHandLayout = Configs::Preferences().playerHandLayout;
     _selectedMeldLayout = Configs::Preferences().meldOnTableLayout;
+    ActivateRestartButton();
 }
 
 QStringList SettingsPanel::GetHandLayouts()

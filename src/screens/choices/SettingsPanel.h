@@ -23,6 +23,7 @@ public:
     SettingsPanel();
 
     void EnablePanel() { ShowPanel(); }
+    void ShowPanel(float duration = -1, bool showBackground = true, Engine::Action callback = {}) override;
     void OnChangePlayerHandLayout(int option);
     void OnChangeMeldsLayout(int option);
     /// Shows the note and the apply button while a selection differs from what is in force.
@@ -53,6 +54,8 @@ protected:
     void Awake() override;
 
 private:
+    void SelectTheLayoutsInForce();
+
     PlayerHandLayout _selectedHandLayout = PlayerHandLayout::DifferentHeightSqueezed;
     MeldOnTableLayout _selectedMeldLayout = MeldOnTableLayout::SameHeight;
     bool _restartRequired = false;

@@ -309,12 +309,15 @@ void TeamMeldView::SetTutorialHighlight(bool value)
         return;
 
     // The arrow comes down on a spot of the zone rather than on its frame's edge. On a tablet the header runs along the
-    // zone's top, so the spot lies within the zone, below the first meld's place; on a phone just above the zone.
+    // zone's top, so the spot lies within the zone, below the first meld's place. On a phone it lies just above the
+    // zone, in the band of the piles, which stand over the zone's middle: the spot is taken from that middle, so that
+    // the arrow comes down beside them, not wedged between them against the discard pile's count.
+    const bool tablet = ScreenManager::IsTabletLandscape();
     const Vec2 factor = ScreenManager::Facts().screenFactor;
-    const float rise =
-        ScreenManager::IsTabletLandscape() ? std::abs(_borderSize.y) * factor.y * -0.15f : factor.y * 0.9f * factor.x;
+    const float rise = tablet ? std::abs(_borderSize.y) * factor.y * -0.15f : factor.y * 0.9f * factor.x;
     SceneObject& border = _border->GetObject();
-    const Vec2 spot = GetObject().GetWorldPose().position + Vec2{0.4f * _borderSize.x, rise};
+    const Vec2 origin = (tablet ? GetObject() : border).GetWorldPose().position;
+    const Vec2 spot = origin + Vec2{0.4f * _borderSize.x, rise};
     _currentTutorialArrow = &Furniture::AddTutorialArrow(border, Rect::Around(border.GetWorldPose().Unapply(spot), {}),
                                                          Furniture::ArrowSide::Top);
     _currentTutorialSquare = &Furniture::AddTutorialFrame(border, _borderSize * Vec2{0.94f, 0.91f});

@@ -23,7 +23,8 @@ constexpr int FewestStarsForReview = 4;
 void OpenFeedbackMail(int stars)
 {
     const std::vector<std::string> parameters{ProductName(), Engine::Build().version, std::to_string(stars)};
-    // One star is named in the singular, any other number in the plural.
+    // Most languages name one star otherwise than several, each in its own way, so the tables hold the subject for a
+    // single star as a text of its own.
     const std::string subject =
         stars == 1
             ? Get("ts_android_rating_popup_email_subject_one", "Feedback {0} Android v{1} ({2} star)", parameters)

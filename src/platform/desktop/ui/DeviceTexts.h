@@ -17,12 +17,13 @@ Texts LoadDeviceTexts(const std::string& name)
     return all.at(all.contains(Engine::Device().language) ? Engine::Device().language : "en");
 }
 
-/// What the device says in place of what it cannot open: a store page, another app, or an app for a link.
+/// What the device says in place of what it cannot open: a store page, another app, or an app for a link; and, with
+/// the button that closes it, that no browser takes a web page.
 struct OtherAppTexts
 {
-    std::string storePage, app, link;
+    std::string storePage, app, link, noBrowser, close;
 };
-BOOST_DESCRIBE_STRUCT(OtherAppTexts, (), (storePage, app, link))
+BOOST_DESCRIBE_STRUCT(OtherAppTexts, (), (storePage, app, link, noBrowser, close))
 
 /// One of the texts above, naming what would open.
 inline std::string OtherAppNotice(std::string OtherAppTexts::*text, const std::string& name)
