@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace
@@ -355,18 +356,33 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
     EXPECT_EQ(read(), "abc");
 
     // Too little memory to hold what is read says nothing of the file either. The address space left is too small for
-    // a file that reaches the bound.
-    rlimit addressSpace = {};
-    ASSERT_EQ(::getrlimit(RLIMIT_AS, &addressSpace), 0);
-    std::size_t pages = 0;
-    ASSERT_TRUE(std::ifstream("/proc/self/statm") >> pages);
-    rlimit tight = addressSpace;
-    tight.rlim_cur =
-        static_cast<rlim_t>(pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + StoredFileLimit / 2);
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+    // a file that reaches the bound. Earlier tests leave memory free in the heap, which a read would take without
+    // asking for more, so the read is tried in a process of its own, which starts with none.
     const auto readToTheBound = [&] { return disk.Read("/proc/self/pagemap"); };
-    EXPECT_THROW(readToTheBound(), TransientFileError);
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &addressSpace), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            rlimit tight = {};
+            std::size_t pages = 0;
+            const bool measured = ::getrlimit(RLIMIT_AS, &tight) == 0 && std::ifstream("/proc/self/statm") >> pages;
+            tight.rlim_cur =
+                static_cast<rlim_t>(pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + StoredFileLimit / 2);
+            if (!measured || ::setrlimit(RLIMIT_AS, &tight) != 0)
+                std::_Exit(2);
+            try
+            {
+                readToTheBound();
+            }
+            catch (const TransientFileError&)
+            {
+                std::_Exit(0);
+            }
+            catch (...)
+            {
+            }
+            std::_Exit(1);
+        },
+        testing::ExitedWithCode(0), "");
     EXPECT_THROW(readToTheBound(), TooLongFileError);
 #endif
 }
