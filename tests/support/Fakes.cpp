@@ -33,6 +33,10 @@ std::unique_ptr<Engine::IVoice> FakeSpeaker::Play(const Engine::AudioClip& clip,
         Voice(FakeSpeaker& speaker, std::string clip) : speaker(speaker), clip(std::move(clip)) {}
         ~Voice() override { speaker.Told.push_back("end " + clip); }
         void Apply(const Engine::VoiceSettings&) override {}
+        std::optional<bool> HasPlayedOut() const override
+        {
+            return speaker.PlayedOut ? std::optional(speaker.PlayedOut->contains(clip)) : std::nullopt;
+        }
     };
 
     Played.push_back({clip.GetPath(), settings});

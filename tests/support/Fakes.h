@@ -4,6 +4,8 @@
 #include "engine/io/Http.h"
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ public:
     std::vector<Sound> Played;
     std::vector<std::string> Told;
     int Resets = 0;
+    /// When set, the voices tell, as the system's device does, whether they have played their clips to the end: those
+    /// of the clips named here have. Otherwise they cannot tell.
+    std::optional<std::set<std::string>> PlayedOut;
 
     std::unique_ptr<Engine::IVoice> Play(const Engine::AudioClip& clip, const Engine::VoiceSettings& settings) override;
     void Reset() override { ++Resets; }

@@ -1,4 +1,5 @@
 #include "support/Offscreen.h"
+#include "support/RuntimeFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,7 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    const Testing::RuntimeFolder runtimeFolder;
     const auto application = Testing::StartOffscreenApplication(argc, argv);
     qInstallMessageHandler(FailOnWarning);
     return RUN_ALL_TESTS();

@@ -125,6 +125,23 @@ TEST_F(Sound, AStoppedSourceIsPooledOnceAndItsNextUserIsNotCutOff)
     EXPECT_FALSE(third.IsPlaying());
 }
 
+// The app's pause holds a pooled sound and the wait for its end alike, so the sound goes on after the restore.
+TEST_F(Sound, APooledSoundWaitsForItsStopInTheFramesTime)
+{
+    for (const float fade : {0.0f, 0.2f})
+    {
+        AudioSource& source = sound.PlayTimeline(Clips::Win, true, 1, fade > 0, fade, true);
+        run.RunFor(0.5s);
+        Runtime::Current().SetPaused(true);
+        run.Clock->Advance(5s);
+        Runtime::Current().SetPaused(false);
+        run.RunFor(0.4s + fade * 1s);
+        EXPECT_TRUE(source.IsPlaying()) << "with a fade of " << fade << " s";
+        run.RunFor(0.2s);
+        EXPECT_FALSE(source.IsPlaying()) << "with a fade of " << fade << " s";
+    }
+}
+
 TEST_F(Sound, TheShufflePlaysEachEntryBeforeItRepeatsOne)
 {
     sound.Music().PlayTrack({Clips::Button, Clips::Button, Clips::Undo});

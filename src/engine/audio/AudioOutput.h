@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <memory>
+#include <optional>
 
 namespace Engine
 {
@@ -25,6 +26,9 @@ class IVoice
 public:
     virtual ~IVoice() = default;
     virtual void Apply(const VoiceSettings& settings) = 0;
+    /// Whether the device has played the clip to its end, which a voice that loops never does. Empty when the device
+    /// cannot tell.
+    virtual std::optional<bool> HasPlayedOut() const { return std::nullopt; }
 };
 
 /// The loudspeaker.

@@ -76,15 +76,11 @@ void AudioSource::SetTime(float seconds)
 
 void AudioSource::LateUpdate()
 {
-    // The device plays a little behind the frame loop, and the end of a clip must not be cut off.
-    constexpr float Latency = 0.1f;
-    std::erase_if(_sounds, [this](const Sound& sound) {
-        return !SettingsOf(sound).loop && sound.position >= sound.clip.GetLength() + Latency;
-    });
+    std::erase_if(_sounds, [this](const Sound& sound) { return HasPlayedOut(sound); });
 
     for (Sound& sound : _sounds)
     {
-        if (!_paused)
+        if (!_paused && Time().Frame() >= sound.firstCountedFrame)
             sound.position += Time().Delta(TimeKind::Real) * (sound.begun ? SettingsOf(sound).pitch : 1);
         Voice(sound);
     }
@@ -100,12 +96,27 @@ VoiceSettings AudioSource::SettingsOf(const Sound& sound) const
             .startAt = sound.startAt};
 }
 
+// A delayed sound begins from its start, however far the frame that ended its delay went past it.
 void AudioSource::Voice(Sound& sound) const
 {
     if (sound.voice)
         sound.voice->Apply(SettingsOf(sound));
-    else if (sound.position >= 0 && !std::exchange(sound.begun, true) && Output())
-        sound.voice = PerRun<OutputRest>().Play(*Output(), sound.clip, SettingsOf(sound));
+    else if (sound.position >= 0 && !std::exchange(sound.begun, true))
+    {
+        sound.position = sound.startAt;
+        if (Output())
+            sound.voice = PerRun<OutputRest>().Play(*Output(), sound.clip, SettingsOf(sound));
+    }
+}
+
+// A sound that does not loop is over once its clip has played. The device knows when that is, however far behind
+// the frames it mixes; without a device that tells, the sound's own time does.
+bool AudioSource::HasPlayedOut(const Sound& sound) const
+{
+    if (SettingsOf(sound).loop)
+        return false;
+    const std::optional<bool> told = sound.voice ? sound.voice->HasPlayedOut() : std::nullopt;
+    return told.value_or(sound.position >= sound.clip.GetLength());
 }
 
 } // namespace Engine

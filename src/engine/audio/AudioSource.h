@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Component.h"
+#include "engine/time/FrameTime.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -68,11 +70,14 @@ private:
         float position = 0;
         float startAt = 0;
         bool begun = false;
+        /// The frame in which the sound begins was under way before it, and counts none of its time.
+        std::int64_t firstCountedFrame = Time().Frame() + 1;
         std::unique_ptr<IVoice> voice;
     };
 
     VoiceSettings SettingsOf(const Sound& sound) const;
     void Voice(Sound& sound) const;
+    bool HasPlayedOut(const Sound& sound) const;
 
     std::vector<Sound> _sounds;
     bool _paused = false;

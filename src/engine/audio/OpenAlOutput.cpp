@@ -31,6 +31,14 @@ public:
             settings.paused ? alSourcePause(_source) : alSourcePlay(_source);
     }
 
+    // The mixer stops a source once it has mixed its last sample, however late it runs behind the frames.
+    std::optional<bool> HasPlayedOut() const override
+    {
+        ALint state = AL_NONE;
+        alGetSourcei(_source, AL_SOURCE_STATE, &state);
+        return state == AL_NONE ? std::nullopt : std::optional(state == AL_STOPPED);
+    }
+
 private:
     ALuint _source;
     bool _paused = true;

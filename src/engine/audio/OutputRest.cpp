@@ -29,6 +29,8 @@ public:
         _voice->Apply(settings);
     }
 
+    std::optional<bool> HasPlayedOut() const override { return _voice->HasPlayedOut(); }
+
 private:
     Handle<OutputRest> _rest;
     std::unique_ptr<IVoice> _voice;

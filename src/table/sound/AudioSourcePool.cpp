@@ -9,9 +9,14 @@ namespace
 
 using namespace Engine;
 
+// The wait and the fade go by in the frames' time, as the sound does: a pause holds them both, and the sound is not
+// cut at the restore.
 Routine FadeAndStop(AudioSourcePool* pool, AudioSource* source, float delay, float fadeSeconds)
 {
-    co_await Seconds(delay, TimeKind::Real);
+    float waited = 0;
+    do
+        co_await NextFrame();
+    while ((waited += Time().Delta(TimeKind::Real)) < delay);
     for (const float start = source->Volume; fadeSeconds > 0 && source->Volume > 0;)
     {
         co_await EndOfFrame();

@@ -18,7 +18,7 @@ public:
     Engine::AudioSource& GetAudioSource(Engine::Vec2 position, bool is3D);
     /// Also cancels a stop that is pending. Does nothing for a source that is already resting.
     void StopSource(Engine::AudioSource& source);
-    /// In real time. The fade begins when the delay is over.
+    /// In the frames' time, which leaves out a pause. The fade begins when the delay is over.
     void StopAfter(Engine::AudioSource& source, float delay, float fadeSeconds = 0);
 
 private:
