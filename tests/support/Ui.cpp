@@ -162,7 +162,8 @@ std::vector<std::string> Ui::TextsEndingAParagraphOnALoneWord() const
     return texts;
 }
 
-// Each paragraph is laid out by a copy of the text that ends with it, and its last line is no wider than its last word.
+// Each paragraph is laid out by a copy of the text that ends with it, and its last line is no wider than its last word,
+// while the line above holds more than one: where that holds one word too, none of it could come down.
 bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
 {
     if (text.property("lineCount").toInt() < 2)
@@ -171,9 +172,10 @@ bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
     const bool styled = text.property("textFormat").toInt() != Qt::PlainText;
 
     QQmlComponent component(&Window().GetQmlEngine());
-    component.setData("import QtQuick\nText { property real lastLine; onLineLaidOut: line => { if (line.isLast) "
-                      "lastLine = line.implicitWidth } }",
-                      QUrl());
+    component.setData(
+        "import QtQuick\nText { property real lastLine; property real lineAbove; onLineLaidOut: line => { "
+        "if (line.isLast) lastLine = line.implicitWidth; else lineAbove = line.implicitWidth } }",
+        QUrl());
     const auto copy = [&](const QString& shown) {
         std::unique_ptr<QObject> copy(component.create());
         if (!copy)
@@ -193,18 +195,22 @@ bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
     for (const QRegularExpressionMatch& match : lineBreak.globalMatch(words))
         ends.push_back(match.capturedStart());
     ends.push_back(words.size());
+    // The width of the words of the text from `from` to `to` in the type they are in, and half a pixel for rounding.
+    const auto widthOf = [&](const QString& upToIt, qsizetype from, qsizetype to) {
+        const QString part = (styled ? OpenEmphasisAt(upToIt, from) : QString()) + upToIt.sliced(from, to - from);
+        return copy(part)->property("contentWidth").toDouble() + 0.5;
+    };
     return std::ranges::any_of(ends, [&](qsizetype end) {
         const QString upToIt = words.first(end);
         const std::optional<qsizetype> lastWord = LastWordStart(upToIt, styled);
         if (!lastWord)
             return false;
         const std::unique_ptr<QObject> whole = copy(upToIt);
-        return whole->property("lineCount").toInt() > 1 &&
-               whole->property("lastLine").toDouble() <=
-                   copy((styled ? OpenEmphasisAt(upToIt, *lastWord) : QString()) + upToIt.sliced(*lastWord))
-                           ->property("contentWidth")
-                           .toDouble() +
-                       0.5;
+        if (whole->property("lineCount").toInt() < 2 ||
+            whole->property("lastLine").toDouble() > widthOf(upToIt, *lastWord, upToIt.size()))
+            return false;
+        const qsizetype wordAbove = LastWordStart(upToIt.first(*lastWord), styled).value_or(0);
+        return whole->property("lineAbove").toDouble() > widthOf(upToIt, wordAbove, *lastWord);
     });
 }
 

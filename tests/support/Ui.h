@@ -32,7 +32,8 @@ public:
     /// The visible texts with a paragraph whose last line holds one word alone, after other lines of it; not those
     /// whose type shrinks to fit.
     std::vector<std::string> TextsEndingAParagraphOnALoneWord() const;
-    /// Whether a paragraph of this Text, which a line break of its own ends, has one word alone on its last line.
+    /// Whether a paragraph of this Text, which a line break of its own ends, has one word alone on its last line under
+    /// a line of more than one.
     static bool EndsAParagraphOnALoneWord(const QQuickItem& text);
     static QRectF AreaOf(const QQuickItem& item);
     static QPointF PointOf(Engine::Vec2 worldPosition);

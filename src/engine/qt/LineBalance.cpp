@@ -70,6 +70,21 @@ std::vector<Line> LinesOf(QTextDocument& document, qreal width)
     return lines;
 }
 
+// The widest run of the text that no line can break: its longest word, with what its no-break spaces bind to it. A
+// line narrower than that would break inside a word, which takes no more lines but reads as a fault.
+qreal LongestWord(const QString& text, bool styled, const QFont& font)
+{
+    QTextDocument document;
+    Prepare(document, text, styled, font);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    qreal longest = 0;
+    for (const Line& line : LinesOf(document, 0))
+        longest = std::max(longest, line.Width);
+    return longest;
+}
+
 // Whether the last line holds one word, after the line above in the same paragraph: a line after a line break of the
 // text's own is meant to stand alone, however short.
 bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line& last)
@@ -209,7 +224,10 @@ qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal w
     if (lines <= document.blockCount())
         return width;
 
-    qreal narrow = 0;
+    // Never narrower than its longest word, which would then break inside.
+    qreal narrow = std::min(width, LongestWord(text, styled, font));
+    if (LineCount(document, narrow) <= lines)
+        return std::min(width, std::ceil(narrow + Margin));
     qreal wide = width;
     while (wide - narrow > Precision)
     {

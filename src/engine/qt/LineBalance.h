@@ -7,8 +7,9 @@
 namespace Engine
 {
 
-/// The narrowest width, at most `width`, at which the text wraps into no more lines than at `width` itself.
-/// `styled` says whether the text is the markup of a QML Text in StyledText, else it is plain.
+/// The narrowest width, at most `width`, at which the text wraps into no more lines than at `width` itself, and never
+/// narrower than its longest word, which would then break inside. `styled` says whether the text is the markup of a QML
+/// Text in StyledText, else it is plain.
 qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal width);
 
 /// The text such that no paragraph of it ends at `width` on a line that holds one word alone. Where one would, the last

@@ -1,0 +1,68 @@
+#include "engine/qt/LineBalance.h"
+
+#include <QTextLayout>
+#include <gmock/gmock.h>
+
+namespace
+{
+
+// The two ways a label uses the balancing: a paragraph keeps its width and only evens its last lines; a title or a
+// notice is also as narrow as its lines can be.
+enum class Shown
+{
+    AsAParagraph,
+    Balanced,
+};
+
+// The lines of a plain text as a label of that width lays them out, with the no-break forms read as they look.
+std::string LinesAt(const QString& text, const QFont& font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    {
+        line.setLineWidth(width);
+        lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    constexpr QChar NonBreakingHyphen(0x2011);
+    constexpr QChar WordJoiner(0x2060);
+    return lines.join(" / ").replace(QChar::Nbsp, ' ').replace(NonBreakingHyphen, '-').remove(WordJoiner).toStdString();
+}
+
+std::string LinesShown(Shown shown, const QString& text, int pixelSize, qreal width)
+{
+    QFont font("Inter");
+    font.setPixelSize(pixelSize);
+    const QString even = Engine::WithoutLoneLastWord(text, false, font, width);
+    return LinesAt(even, font, shown == Shown::Balanced ? Engine::BalancedWidth(even, false, font, width) : width);
+}
+
+struct Wrapped
+{
+    const char* Case;
+    Shown Label;
+    const char* Text;
+    int PixelSize;
+    qreal Width;
+    const char* Lines;
+};
+
+constexpr Wrapped Texts[] = {
+    {"a balanced title is never narrower than its longest word", Shown::Balanced,
+     "Απενεργοποίηση εξατομικευμένων διαφημίσεων;", 22, 300, "Απενεργοποίηση / εξατομικευμένων / διαφημίσεων;"},
+};
+
+TEST(LineBalance, BreaksLinesWhereATypesetterWould)
+{
+    for (const Wrapped& text : Texts)
+        EXPECT_EQ(LinesShown(text.Label, QString::fromUtf8(text.Text), text.PixelSize, text.Width), text.Lines)
+            << text.Case;
+}
+
+} // namespace
