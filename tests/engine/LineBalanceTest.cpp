@@ -53,9 +53,16 @@ struct Wrapped
     const char* Lines;
 };
 
+// French puts a no-break space before "?", "!", ":" and ";".
 constexpr Wrapped Texts[] = {
     {"a balanced title is never narrower than its longest word", Shown::Balanced,
      "Απενεργοποίηση εξατομικευμένων διαφημίσεων;", 22, 300, "Απενεργοποίηση / εξατομικευμένων / διαφημίσεων;"},
+    {"a word with the no-break space before its mark is one word", Shown::AsAParagraph,
+     "Merci. Nous direz-vous ce que nous pourrions améliorer\u00a0?", 14, 304,
+     "Merci. Nous direz-vous ce que / nous pourrions améliorer ?"},
+    {"so is the rest of a hyphenated word with its mark", Shown::AsAParagraph,
+     "Chaque semaine apporte un nouveau motif. Jouer avec celui-ci\u00a0?", 14, 215,
+     "Chaque semaine apporte un / nouveau motif. Jouer / avec celui-ci ?"},
 };
 
 TEST(LineBalance, BreaksLinesWhereATypesetterWould)

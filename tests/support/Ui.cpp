@@ -70,10 +70,11 @@ void ScrollIntoView(const QQuickItem& item)
 }
 
 // Where the last word of a text begins, after a space or a no-break space; none when that word begins the text or a
-// line of its own. Tags are no words.
+// line of its own. Tags are no words, nor is a mark that a no-break space binds to the word before it, as in French
+// "améliorer ?": a word has a letter or a figure.
 std::optional<qsizetype> LastWordStart(const QString& text, bool styled)
 {
-    bool inWord = false;
+    bool hasLetter = false;
     for (qsizetype at = text.size(); at > 0;)
     {
         const QStringView before = QStringView(text).first(at);
@@ -88,9 +89,9 @@ std::optional<qsizetype> LastWordStart(const QString& text, bool styled)
         if (before.endsWith('\n'))
             return std::nullopt;
         const qsizetype space = styled && before.endsWith(u"&nbsp;") ? 6 : before.back().isSpace() ? 1 : 0;
-        if (space > 0 && inWord)
+        if (space > 0 && hasLetter)
             return at;
-        inWord = inWord || space == 0;
+        hasLetter = hasLetter || (space == 0 && before.back().isLetterOrNumber());
         at -= std::max<qsizetype>(space, 1);
     }
     return std::nullopt;

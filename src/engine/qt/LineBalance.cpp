@@ -85,6 +85,16 @@ qreal LongestWord(const QString& text, bool styled, const QFont& font)
     return longest;
 }
 
+// Whether words part at the character: at a space where a line may break. A no-break space, such as French puts before
+// "?", binds what it stands between into one word.
+bool PartsWords(QChar character)
+{
+    constexpr QChar NarrowNoBreakSpace(0x202F);
+    constexpr QChar FigureSpace(0x2007);
+    return character.isSpace() && character != QChar::Nbsp && character != NarrowNoBreakSpace &&
+           character != FigureSpace;
+}
+
 // Whether the last line holds one word, after the line above in the same paragraph: a line after a line break of the
 // text's own is meant to stand alone, however short.
 bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line& last)
@@ -95,7 +105,7 @@ bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line
     bool spaceAfterWord = false;
     for (int at = last.Start; at < last.End(); ++at)
     {
-        const bool space = document.characterAt(at).isSpace();
+        const bool space = PartsWords(document.characterAt(at));
         if (!space && spaceAfterWord)
             return false;
         hasWord = hasWord || !space;
