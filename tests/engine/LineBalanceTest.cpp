@@ -57,12 +57,23 @@ struct Wrapped
 constexpr Wrapped Texts[] = {
     {"a balanced title is never narrower than its longest word", Shown::Balanced,
      "Απενεργοποίηση εξατομικευμένων διαφημίσεων;", 22, 300, "Απενεργοποίηση / εξατομικευμένων / διαφημίσεων;"},
+    {"a part of one letter before a hyphen stays with the rest", Shown::Balanced,
+     "Teşekkürler! Sana e-postayla yanıt vereceğiz.", 16, 300, "Teşekkürler! Sana / e-postayla yanıt vereceğiz."},
     {"a word with the no-break space before its mark is one word", Shown::AsAParagraph,
      "Merci. Nous direz-vous ce que nous pourrions améliorer\u00a0?", 14, 304,
      "Merci. Nous direz-vous ce que / nous pourrions améliorer ?"},
     {"so is the rest of a hyphenated word with its mark", Shown::AsAParagraph,
      "Chaque semaine apporte un nouveau motif. Jouer avec celui-ci\u00a0?", 14, 215,
      "Chaque semaine apporte un / nouveau motif. Jouer / avec celui-ci ?"},
+    // A bound hyphen is as wide as a free one, so the bound words fall as the free ones would have.
+    {"a bound hyphen takes no less room, in Greek", Shown::AsAParagraph, "Ευχαριστούμε! Θα σου απαντήσουμε με e-mail.",
+     14, 314, "Ευχαριστούμε! Θα σου απαντήσουμε / με e-mail."},
+    {"in German", Shown::AsAParagraph, "Danke! Wir antworten dir per E-Mail.", 14, 238,
+     "Danke! Wir antworten / dir per E-Mail."},
+    {"in English", Shown::AsAParagraph, "Thank you! We will answer you by e-mail.", 14, 270,
+     "Thank you! We will answer / you by e-mail."},
+    {"and with a longer first part", Shown::AsAParagraph, "Our rules are well-known.", 14, 167,
+     "Our rules / are well-known."},
 };
 
 TEST(LineBalance, BreaksLinesWhereATypesetterWould)

@@ -53,6 +53,7 @@ struct Line
     qreal Width = 0;
 
     int End() const { return Start + Length; }
+    Line MovedBy(int characters) const { return {Start + characters, Length, Width}; }
     bool operator==(const Line& other) const { return Start == other.Start && Length == other.Length; }
 };
 
@@ -114,25 +115,58 @@ bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line
     return hasWord;
 }
 
-// A line may break after a space, and after the hyphen of a word such as "e-mail"; binding one keeps its look.
-constexpr QChar NonBreakingHyphen(0x2011);
+// A line may break after a space, and after the hyphen of a word such as "e-mail". A bound space is a no-break space;
+// a bound hyphen keeps its glyph, and so its width, with a word joiner after it: with a narrower no-break hyphen the
+// bound words would fit where the others did not, and the lines would fall otherwise.
+constexpr QChar WordJoiner(0x2060);
 
-bool Binds(QChar character)
+bool Binds(QChar character, QChar next)
 {
-    return character == ' ' || character == '-';
+    return character == ' ' || (character == '-' && next != WordJoiner);
 }
 
-QChar BoundFormOf(QChar character)
+QString BoundFormOf(QChar character)
 {
-    return character == ' ' ? QChar(QChar::Nbsp) : NonBreakingHyphen;
+    return character == ' ' ? QString(QChar::Nbsp) : QString(character) + WordJoiner;
+}
+
+QChar CharacterAfter(const QString& text, qsizetype at)
+{
+    return at + 1 < text.size() ? text[at + 1] : QChar();
 }
 
 int BreaksIn(const QTextDocument& document, int from, int to)
 {
     int breaks = 0;
     for (int at = from; at < to; ++at)
-        breaks += Binds(document.characterAt(at));
+        breaks += Binds(document.characterAt(at), document.characterAt(at + 1));
     return breaks;
+}
+
+// The text with the hyphen after a part of one or two letters bound, as in "e-mail": a line that ends on "e-" reads as
+// a stammer. In markup what lies inside tags is left as it is.
+QString WithShortPartsBound(QString text, bool styled)
+{
+    constexpr qsizetype LongestShortPart = 2;
+    for (qsizetype at = 0; at < text.size(); ++at)
+    {
+        if (styled && text[at] == '<')
+        {
+            at = text.indexOf('>', at);
+            if (at < 0)
+                break;
+            continue;
+        }
+        if (text[at] != '-' || !CharacterAfter(text, at).isLetter())
+            continue;
+        qsizetype start = at;
+        while (start > 0 && text[start - 1].isLetter())
+            --start;
+        const bool startsAWord = start == 0 || !text[start - 1].isLetterOrNumber();
+        if (start < at && at - start <= LongestShortPart && startsAWord)
+            text.insert(at + 1, WordJoiner);
+    }
+    return text;
 }
 
 // The text with the `count` spaces and hyphens before its last `skip` ones made their no-break forms; none when a line
@@ -152,8 +186,8 @@ std::optional<QString> BindBreaks(QString text, bool styled, int skip, int count
         }
         if (lineBreak && seen > skip)
             return std::nullopt;
-        if (Binds(text[at]) && seen++ >= skip)
-            text.replace(at, 1, styled && text[at] == ' ' ? QStringLiteral("&nbsp;") : QString(BoundFormOf(text[at])));
+        if (Binds(text[at], CharacterAfter(text, at)) && seen++ >= skip)
+            text.replace(at, 1, styled && text[at] == ' ' ? QStringLiteral("&nbsp;") : BoundFormOf(text[at]));
     }
     return seen == skip + count ? std::optional(text) : std::nullopt;
 }
@@ -161,14 +195,18 @@ std::optional<QString> BindBreaks(QString text, bool styled, int skip, int count
 // Whether `bound` reads as `original` with the no-break forms of the spaces and hyphens from `from` to `to`.
 bool ReadsAsBound(const QTextDocument& original, const QTextDocument& bound, int from, int to)
 {
-    if (original.characterCount() != bound.characterCount())
-        return false;
+    QString expected;
     for (int at = 0; at < original.characterCount(); ++at)
     {
         const QChar was = original.characterAt(at);
-        if (bound.characterAt(at) != (at >= from && at < to && Binds(was) ? BoundFormOf(was) : was))
-            return false;
+        const bool binds = at >= from && at < to && Binds(was, original.characterAt(at + 1));
+        expected += binds ? BoundFormOf(was) : QString(was);
     }
+    if (expected.size() != bound.characterCount())
+        return false;
+    for (int at = 0; at < bound.characterCount(); ++at)
+        if (bound.characterAt(at) != expected[at])
+            return false;
     return true;
 }
 
@@ -203,10 +241,13 @@ std::optional<QString> EvenLastLines(const QTextDocument& document, const std::v
         QTextDocument boundDocument;
         Prepare(boundDocument, *bound, styled, font);
         const std::vector<Line> boundLines = LinesOf(boundDocument, width);
-        // The other lines stay as they were, and the words that move down fit with room to spare.
+        // The other lines stay as they were, those after it moved by the word joiners, and the words that move down
+        // fit with room to spare.
+        const int joiners = boundDocument.characterCount() - document.characterCount();
         bool othersKept = boundLines.size() == lines.size();
         for (std::size_t index = 0; othersKept && index < lines.size(); ++index)
-            othersKept = index + 1 == last || index == last || boundLines[index] == lines[index];
+            othersKept = index + 1 == last || index == last ||
+                         boundLines[index] == lines[index].MovedBy(index > last ? joiners : 0);
         if (!othersKept || boundLines[last].Start != at + 1 || boundLines[last].Width > width - Margin ||
             !ReadsAsBound(document, boundDocument, at + 1, lone.Start))
             break;
@@ -252,7 +293,7 @@ QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font,
     if (text.isEmpty() || width <= 0)
         return text;
 
-    QString result = text;
+    QString result = WithShortPartsBound(text, styled);
     QTextDocument document;
     Prepare(document, result, styled, font);
     std::vector<Line> lines = LinesOf(document, width);

@@ -15,9 +15,10 @@ qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal w
 /// The text such that no paragraph of it ends at `width` on a line that holds one word alone. Where one would, the last
 /// words of the line above are bound to that word by no-break spaces: as many as even the two lines while the last
 /// stays the shorter, and one at least. A no-break space, such as French puts before "?", parts no words. A hyphenated
-/// word that moves down is bound by no-break hyphens, and the line above may end at the hyphen of one where that is
-/// what brings a word down. The other lines, and so the height, stay as they were. A paragraph is what a line break of
-/// the text's own ends.
+/// word that moves down is bound at its hyphens, which keep their width, and the line above may end at the hyphen of
+/// one where that is what brings a word down. The other lines, and so the height, stay as they were. A paragraph is
+/// what a line break of the text's own ends. Wherever it falls, no line ends on a part of one or two letters before a
+/// hyphen, as the "e-" of "e-mail".
 QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font, qreal width);
 
 } // namespace Engine
