@@ -74,6 +74,13 @@ constexpr Wrapped Texts[] = {
      "Thank you! We will answer / you by e-mail."},
     {"and with a longer first part", Shown::AsAParagraph, "Our rules are well-known.", 14, 167,
      "Our rules / are well-known."},
+    {"the rest of a hyphenated word is no word", Shown::AsAParagraph, "Our rules are well-known.", 14, 122,
+     "Our rules / are well-known."},
+    {"once two words have come down, a hyphenated word comes whole", Shown::AsAParagraph,
+     "Keep a close watch on the well-guarded pile of discards.", 14, 311,
+     "Keep a close watch on the well-guarded / pile of discards."},
+    {"a hyphen between figures is no place to break", Shown::AsAParagraph,
+     "Each player is dealt a hand of 10-15 cards.", 14, 129, "Each player is dealt / a hand of / 10-15 cards."},
 };
 
 TEST(LineBalance, BreaksLinesWhereATypesetterWould)
