@@ -3,12 +3,15 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/DeviceWindow.h"
 #include "engine/stage/Camera.h"
+#include "support/Wrapping.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Testing
@@ -160,6 +163,35 @@ std::vector<std::string> Ui::TextsEndingAParagraphOnALoneWord() const
         if (item->inherits("QQuickText") && item->property("fontSizeMode").toInt() == FixedSize &&
             EndsAParagraphOnALoneWord(*item))
             texts.push_back(item->property("text").toString().toStdString());
+    return texts;
+}
+
+std::vector<std::string> Ui::TextsWrappingBadlyAround(qreal spread) const
+{
+    std::vector<std::string> texts;
+    constexpr int FixedSize = 0;
+    constexpr int NoWrap = 0;
+    for (const QQuickItem* item : VisibleItems())
+    {
+        if (!item->inherits("QQuickText") || item->property("fontSizeMode").toInt() != FixedSize ||
+            item->property("wrapMode").toInt() == NoWrap || item->width() <= spread)
+            continue;
+        const QString text = item->property("text").toString();
+        const QFont font = item->property("font").value<QFont>();
+        const bool styled = item->property("textFormat").toInt() != Qt::PlainText;
+        // What fits on one line at the narrowest width cannot wrap.
+        const qreal narrowest = item->width() - spread;
+        if (text.isEmpty() ||
+            (!styled && !text.contains('\n') && QFontMetricsF(font).horizontalAdvance(text) < narrowest))
+            continue;
+        if (!_textsTried
+                 .insert(fmt::format("{} {} {}", text.toStdString(), font.toString().toStdString(), item->width()))
+                 .second)
+            continue;
+        if (const std::optional<std::string> fault =
+                FaultOfWrappingBetween(text, styled, font, narrowest, item->width() + spread))
+            texts.push_back(text.toStdString() + ": " + *fault);
+    }
     return texts;
 }
 
