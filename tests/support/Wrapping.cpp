@@ -78,42 +78,12 @@ bool EndsOnAShortPart(QStringView line)
     return part >= 1 && part <= 2 && (start == 0 || !line[start - 1].isLetterOrNumber());
 }
 
-// As a Text lays it out, wrapping as `wrapMode` says.
-void Prepare(QTextDocument& document, const QString& text, bool styled, const QFont& font,
-             QTextOption::WrapMode wrapMode)
-{
-    document.setDocumentMargin(0);
-    document.setDefaultFont(font);
-    QTextOption option;
-    option.setWrapMode(wrapMode);
-    option.setUseDesignMetrics(true);
-    document.setDefaultTextOption(option);
-    if (styled)
-        document.setHtml(text);
-    else
-        document.setPlainText(text);
-}
-
-// No width narrower than its longest word could be mended.
-qreal LongestWord(const QString& text, bool styled, const QFont& font)
-{
-    QTextDocument document;
-    Prepare(document, text, styled, font, QTextOption::WordWrap);
-    document.setTextWidth(0);
-    document.documentLayout()->documentSize();
-    qreal longest = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (int index = 0; index < block.layout()->lineCount(); ++index)
-            longest = std::max(longest, block.layout()->lineAt(index).naturalTextWidth());
-    return longest;
-}
-
 } // namespace
 
 std::optional<std::string> FaultOfWrapping(const QString& text, bool styled, const QFont& font, qreal width)
 {
     QTextDocument document;
-    Prepare(document, text, styled, font, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Engine::PrepareAsText(document, text, styled, font);
     document.setTextWidth(width);
     document.documentLayout()->documentSize();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -149,7 +119,7 @@ std::optional<std::string> FaultOfWrapping(const QString& text, bool styled, con
 std::optional<std::string> FaultOfWrappingBetween(const QString& text, bool styled, const QFont& font, qreal from,
                                                   qreal to)
 {
-    for (qreal width = std::max(from, std::ceil(LongestWord(text, styled, font))); width <= to; ++width)
+    for (qreal width = std::max(from, std::ceil(Engine::LongestWordWidth(text, styled, font))); width <= to; ++width)
     {
         const QString even = Engine::WithoutLoneLastWord(text, styled, font, width);
         for (const qreal laidOut : {width, Engine::BalancedWidth(even, styled, font, width)})

@@ -20,21 +20,6 @@ constexpr qreal Precision = 0.5;
 // What a label and this measure may differ by in rounding, so that the label never needs a line more.
 constexpr qreal Margin = 1.5;
 
-// As a Qt Quick Text lays out, which is in design metrics unless it renders natively.
-void Prepare(QTextDocument& document, const QString& text, bool styled, const QFont& font)
-{
-    document.setDocumentMargin(0);
-    document.setDefaultFont(font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    document.setDefaultTextOption(option);
-    if (styled)
-        document.setHtml(text);
-    else
-        document.setPlainText(text);
-}
-
 int LineCount(QTextDocument& document, qreal width)
 {
     document.setTextWidth(width);
@@ -69,21 +54,6 @@ std::vector<Line> LinesOf(QTextDocument& document, qreal width)
             lines.push_back({block.position() + line.textStart(), line.textLength(), line.naturalTextWidth()});
         }
     return lines;
-}
-
-// The widest run of the text that no line can break: its longest word, with what its no-break spaces bind to it. A
-// line narrower than that would break inside a word, which takes no more lines but reads as a fault.
-qreal LongestWord(const QString& text, bool styled, const QFont& font)
-{
-    QTextDocument document;
-    Prepare(document, text, styled, font);
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(option);
-    qreal longest = 0;
-    for (const Line& line : LinesOf(document, 0))
-        longest = std::max(longest, line.Width);
-    return longest;
 }
 
 // Whether words part at the character: at a space where a line may break. A no-break space, such as French puts before
@@ -239,7 +209,7 @@ std::optional<QString> EvenLastLines(const QTextDocument& document, const std::v
         if (!bound)
             break;
         QTextDocument boundDocument;
-        Prepare(boundDocument, *bound, styled, font);
+        PrepareAsText(boundDocument, *bound, styled, font);
         const std::vector<Line> boundLines = LinesOf(boundDocument, width);
         // The other lines stay as they were, those after it moved by the word joiners, and the words that move down
         // fit with room to spare.
@@ -264,19 +234,48 @@ std::optional<QString> EvenLastLines(const QTextDocument& document, const std::v
 
 } // namespace
 
+// As a Qt Quick Text lays out, which is in design metrics unless it renders natively.
+void PrepareAsText(QTextDocument& document, const QString& text, bool styled, const QFont& font)
+{
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    document.setDefaultTextOption(option);
+    if (styled)
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+}
+
+// Laid out where it may only break between words, each of its lines as narrow as they can be holds one word.
+qreal LongestWordWidth(const QString& text, bool styled, const QFont& font)
+{
+    QTextDocument document;
+    PrepareAsText(document, text, styled, font);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    qreal longest = 0;
+    for (const Line& line : LinesOf(document, 0))
+        longest = std::max(longest, line.Width);
+    return longest;
+}
+
 qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal width)
 {
     if (text.isEmpty() || width <= 0)
         return width;
 
     QTextDocument document;
-    Prepare(document, text, styled, font);
+    PrepareAsText(document, text, styled, font);
     const int lines = LineCount(document, width);
     if (lines <= document.blockCount())
         return width;
 
     // Never narrower than its longest word, which would then break inside.
-    qreal narrow = std::min(width, LongestWord(text, styled, font));
+    qreal narrow = std::min(width, LongestWordWidth(text, styled, font));
     if (LineCount(document, narrow) <= lines)
         return std::min(width, std::ceil(narrow + Margin));
     qreal wide = width;
@@ -295,7 +294,7 @@ QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font,
 
     QString result = WithShortPartsBound(text, styled);
     QTextDocument document;
-    Prepare(document, result, styled, font);
+    PrepareAsText(document, result, styled, font);
     std::vector<Line> lines = LinesOf(document, width);
     // From the last paragraph to the first, as binding the words of one leaves the lines of the others as they are.
     for (std::size_t last = lines.size(); last-- > 1;)
@@ -307,7 +306,7 @@ QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font,
         if (const std::optional<QString> even = EvenLastLines(document, lines, last, result, styled, font, width))
         {
             result = *even;
-            Prepare(document, result, styled, font);
+            PrepareAsText(document, result, styled, font);
             lines = LinesOf(document, width);
         }
     }

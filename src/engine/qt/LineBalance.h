@@ -4,8 +4,18 @@
 #include <QFont>
 #include <QString>
 
+class QTextDocument;
+
 namespace Engine
 {
+
+/// Puts the text into the document to be laid out as a Qt Quick Text of that font lays it out: breaking between words,
+/// and inside one only where it is wider than the line.
+void PrepareAsText(QTextDocument& document, const QString& text, bool styled, const QFont& font);
+
+/// The width of the widest run of the text that no line can break: its longest word, with what no-break spaces and
+/// hyphens bind to it. A line narrower than that breaks inside a word, which takes no more lines but reads as a fault.
+qreal LongestWordWidth(const QString& text, bool styled, const QFont& font);
 
 /// The narrowest width, at most `width`, at which the text wraps into no more lines than at `width` itself, and never
 /// narrower than its longest word, which would then break inside. `styled` says whether the text is the markup of a QML
