@@ -160,15 +160,20 @@ TEST(Settings, EverySheetIsTitledByTheWordsOfTheRowThatOpensItInEveryLanguage)
 // An address as long as a real one may be.
 constexpr const char* LongAddress = "player.support@example.com";
 
+// How much narrower and wider than its own each label is also laid out.
+constexpr qreal WidthsTried = 24;
+
 // Walks every label that wraps, as a new player comes upon it. In Brazil the privacy page has a switch with a line
 // under it.
 struct LabelsOnDevice : testing::TestWithParam<std::string>
 {
     SettingsRun run{R"({"base": ")" + GetParam() + R"(", "country": "BR"})"};
 
+    // At the label's own width, and at the widths around it that another device or a longer text would give it.
     void ExpectNoLoneWord(const std::string& where) const
     {
         EXPECT_THAT(run.Screen.TextsEndingAParagraphOnALoneWord(), testing::IsEmpty()) << where;
+        EXPECT_THAT(run.Screen.TextsWrappingBadlyAround(WidthsTried), testing::IsEmpty()) << where;
     }
 
     void CloseAll()

@@ -3,12 +3,15 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/DeviceWindow.h"
 #include "engine/stage/Camera.h"
+#include "support/Wrapping.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Testing
@@ -70,10 +73,11 @@ void ScrollIntoView(const QQuickItem& item)
 }
 
 // Where the last word of a text begins, after a space or a no-break space; none when that word begins the text or a
-// line of its own. Tags are no words.
+// line of its own. Tags are no words, nor is a mark that a no-break space binds to the word before it, as in French
+// "améliorer ?": a word has a letter or a figure.
 std::optional<qsizetype> LastWordStart(const QString& text, bool styled)
 {
-    bool inWord = false;
+    bool hasLetter = false;
     for (qsizetype at = text.size(); at > 0;)
     {
         const QStringView before = QStringView(text).first(at);
@@ -88,9 +92,9 @@ std::optional<qsizetype> LastWordStart(const QString& text, bool styled)
         if (before.endsWith('\n'))
             return std::nullopt;
         const qsizetype space = styled && before.endsWith(u"&nbsp;") ? 6 : before.back().isSpace() ? 1 : 0;
-        if (space > 0 && inWord)
+        if (space > 0 && hasLetter)
             return at;
-        inWord = inWord || space == 0;
+        hasLetter = hasLetter || (space == 0 && before.back().isLetterOrNumber());
         at -= std::max<qsizetype>(space, 1);
     }
     return std::nullopt;
@@ -162,7 +166,37 @@ std::vector<std::string> Ui::TextsEndingAParagraphOnALoneWord() const
     return texts;
 }
 
-// Each paragraph is laid out by a copy of the text that ends with it, and its last line is no wider than its last word.
+std::vector<std::string> Ui::TextsWrappingBadlyAround(qreal spread) const
+{
+    std::vector<std::string> texts;
+    constexpr int FixedSize = 0;
+    constexpr int NoWrap = 0;
+    for (const QQuickItem* item : VisibleItems())
+    {
+        if (!item->inherits("QQuickText") || item->property("fontSizeMode").toInt() != FixedSize ||
+            item->property("wrapMode").toInt() == NoWrap || item->width() <= spread)
+            continue;
+        const QString text = item->property("text").toString();
+        const QFont font = item->property("font").value<QFont>();
+        const bool styled = item->property("textFormat").toInt() != Qt::PlainText;
+        // What fits on one line at the narrowest width cannot wrap.
+        const qreal narrowest = item->width() - spread;
+        if (text.isEmpty() ||
+            (!styled && !text.contains('\n') && QFontMetricsF(font).horizontalAdvance(text) < narrowest))
+            continue;
+        if (!_textsTried
+                 .insert(fmt::format("{} {} {}", text.toStdString(), font.toString().toStdString(), item->width()))
+                 .second)
+            continue;
+        if (const std::optional<std::string> fault =
+                FaultOfWrappingBetween(text, styled, font, narrowest, item->width() + spread))
+            texts.push_back(text.toStdString() + ": " + *fault);
+    }
+    return texts;
+}
+
+// Each paragraph is laid out by a copy of the text that ends with it, and its last line is no wider than its last word,
+// while the line above holds more than one: where that holds one word too, none of it could come down.
 bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
 {
     if (text.property("lineCount").toInt() < 2)
@@ -171,9 +205,10 @@ bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
     const bool styled = text.property("textFormat").toInt() != Qt::PlainText;
 
     QQmlComponent component(&Window().GetQmlEngine());
-    component.setData("import QtQuick\nText { property real lastLine; onLineLaidOut: line => { if (line.isLast) "
-                      "lastLine = line.implicitWidth } }",
-                      QUrl());
+    component.setData(
+        "import QtQuick\nText { property real lastLine; property real lineAbove; onLineLaidOut: line => { "
+        "if (line.isLast) lastLine = line.implicitWidth; else lineAbove = line.implicitWidth } }",
+        QUrl());
     const auto copy = [&](const QString& shown) {
         std::unique_ptr<QObject> copy(component.create());
         if (!copy)
@@ -193,18 +228,22 @@ bool Ui::EndsAParagraphOnALoneWord(const QQuickItem& text)
     for (const QRegularExpressionMatch& match : lineBreak.globalMatch(words))
         ends.push_back(match.capturedStart());
     ends.push_back(words.size());
+    // The width of the words of the text from `from` to `to` in the type they are in, and half a pixel for rounding.
+    const auto widthOf = [&](const QString& upToIt, qsizetype from, qsizetype to) {
+        const QString part = (styled ? OpenEmphasisAt(upToIt, from) : QString()) + upToIt.sliced(from, to - from);
+        return copy(part)->property("contentWidth").toDouble() + 0.5;
+    };
     return std::ranges::any_of(ends, [&](qsizetype end) {
         const QString upToIt = words.first(end);
         const std::optional<qsizetype> lastWord = LastWordStart(upToIt, styled);
         if (!lastWord)
             return false;
         const std::unique_ptr<QObject> whole = copy(upToIt);
-        return whole->property("lineCount").toInt() > 1 &&
-               whole->property("lastLine").toDouble() <=
-                   copy((styled ? OpenEmphasisAt(upToIt, *lastWord) : QString()) + upToIt.sliced(*lastWord))
-                           ->property("contentWidth")
-                           .toDouble() +
-                       0.5;
+        if (whole->property("lineCount").toInt() < 2 ||
+            whole->property("lastLine").toDouble() > widthOf(upToIt, *lastWord, upToIt.size()))
+            return false;
+        const qsizetype wordAbove = LastWordStart(upToIt.first(*lastWord), styled).value_or(0);
+        return whole->property("lineAbove").toDouble() > widthOf(upToIt, wordAbove, *lastWord);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,12 @@ public:
     /// The visible texts with a paragraph whose last line holds one word alone, after other lines of it; not those
     /// whose type shrinks to fit.
     std::vector<std::string> TextsEndingAParagraphOnALoneWord() const;
-    /// Whether a paragraph of this Text, which a line break of its own ends, has one word alone on its last line.
+    /// The visible texts that would wrap in a way a typesetter mends, at some width from `spread` narrower than their
+    /// own to `spread` wider, evened and balanced as a label does it; each with its fault. Not those whose type shrinks
+    /// to fit, and each text at each width only once in a run.
+    std::vector<std::string> TextsWrappingBadlyAround(qreal spread) const;
+    /// Whether a paragraph of this Text, which a line break of its own ends, has one word alone on its last line under
+    /// a line of more than one.
     static bool EndsAParagraphOnALoneWord(const QQuickItem& text);
     static QRectF AreaOf(const QQuickItem& item);
     static QPointF PointOf(Engine::Vec2 worldPosition);
@@ -54,6 +60,7 @@ public:
 
 private:
     TestRun& _run;
+    mutable std::set<std::string> _textsTried;
 };
 
 } // namespace Testing

@@ -200,7 +200,8 @@ RichLabel {
         ASSERT_TRUE(ragged && even);
         ASSERT_EQ(Testing::Ui::EndsAParagraphOnALoneWord(*ragged), example.EndsAParagraphOnALoneWord);
         EXPECT_FALSE(Testing::Ui::EndsAParagraphOnALoneWord(*even));
-        EXPECT_EQ(even->property("text").toString().replace("&nbsp;", " ").replace(QChar(0x2011), '-'),
+        constexpr QChar WordJoiner(0x2060);
+        EXPECT_EQ(even->property("text").toString().replace("&nbsp;", " ").remove(WordJoiner),
                   ragged->property("text").toString());
         const std::vector<double> raggedLines = lineWidths(*ragged);
         const std::vector<double> evenLines = lineWidths(*even);

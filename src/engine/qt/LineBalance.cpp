@@ -20,21 +20,6 @@ constexpr qreal Precision = 0.5;
 // What a label and this measure may differ by in rounding, so that the label never needs a line more.
 constexpr qreal Margin = 1.5;
 
-// As a Qt Quick Text lays out, which is in design metrics unless it renders natively.
-void Prepare(QTextDocument& document, const QString& text, bool styled, const QFont& font)
-{
-    document.setDocumentMargin(0);
-    document.setDefaultFont(font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    document.setDefaultTextOption(option);
-    if (styled)
-        document.setHtml(text);
-    else
-        document.setPlainText(text);
-}
-
 int LineCount(QTextDocument& document, qreal width)
 {
     document.setTextWidth(width);
@@ -53,6 +38,7 @@ struct Line
     qreal Width = 0;
 
     int End() const { return Start + Length; }
+    Line MovedBy(int characters) const { return {Start + characters, Length, Width}; }
     bool operator==(const Line& other) const { return Start == other.Start && Length == other.Length; }
 };
 
@@ -70,6 +56,16 @@ std::vector<Line> LinesOf(QTextDocument& document, qreal width)
     return lines;
 }
 
+// Whether words part at the character: at a space where a line may break. A no-break space, such as French puts before
+// "?", binds what it stands between into one word.
+bool PartsWords(QChar character)
+{
+    constexpr QChar NarrowNoBreakSpace(0x202F);
+    constexpr QChar FigureSpace(0x2007);
+    return character.isSpace() && character != QChar::Nbsp && character != NarrowNoBreakSpace &&
+           character != FigureSpace;
+}
+
 // Whether the last line holds one word, after the line above in the same paragraph: a line after a line break of the
 // text's own is meant to stand alone, however short.
 bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line& last)
@@ -80,7 +76,7 @@ bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line
     bool spaceAfterWord = false;
     for (int at = last.Start; at < last.End(); ++at)
     {
-        const bool space = document.characterAt(at).isSpace();
+        const bool space = PartsWords(document.characterAt(at));
         if (!space && spaceAfterWord)
             return false;
         hasWord = hasWord || !space;
@@ -89,25 +85,58 @@ bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line
     return hasWord;
 }
 
-// A line may break after a space, and after the hyphen of a word such as "e-mail"; binding one keeps its look.
-constexpr QChar NonBreakingHyphen(0x2011);
+// A line may break after a space, and after the hyphen of a word such as "e-mail". A bound space is a no-break space;
+// a bound hyphen keeps its glyph, and so its width, with a word joiner after it: with a narrower no-break hyphen the
+// bound words would fit where the others did not, and the lines would fall otherwise.
+constexpr QChar WordJoiner(0x2060);
 
-bool Binds(QChar character)
+bool Binds(QChar character, QChar next)
 {
-    return character == ' ' || character == '-';
+    return character == ' ' || (character == '-' && next != WordJoiner);
 }
 
-QChar BoundFormOf(QChar character)
+QString BoundFormOf(QChar character)
 {
-    return character == ' ' ? QChar(QChar::Nbsp) : NonBreakingHyphen;
+    return character == ' ' ? QString(QChar::Nbsp) : QString(character) + WordJoiner;
+}
+
+QChar CharacterAfter(const QString& text, qsizetype at)
+{
+    return at + 1 < text.size() ? text[at + 1] : QChar();
 }
 
 int BreaksIn(const QTextDocument& document, int from, int to)
 {
     int breaks = 0;
     for (int at = from; at < to; ++at)
-        breaks += Binds(document.characterAt(at));
+        breaks += Binds(document.characterAt(at), document.characterAt(at + 1));
     return breaks;
+}
+
+// The text with the hyphen after a part of one or two letters bound, as in "e-mail": a line that ends on "e-" reads as
+// a stammer. In markup what lies inside tags is left as it is.
+QString WithShortPartsBound(QString text, bool styled)
+{
+    constexpr qsizetype LongestShortPart = 2;
+    for (qsizetype at = 0; at < text.size(); ++at)
+    {
+        if (styled && text[at] == '<')
+        {
+            at = text.indexOf('>', at);
+            if (at < 0)
+                break;
+            continue;
+        }
+        if (text[at] != '-' || !CharacterAfter(text, at).isLetter())
+            continue;
+        qsizetype start = at;
+        while (start > 0 && text[start - 1].isLetter())
+            --start;
+        const bool startsAWord = start == 0 || !text[start - 1].isLetterOrNumber();
+        if (start < at && at - start <= LongestShortPart && startsAWord)
+            text.insert(at + 1, WordJoiner);
+    }
+    return text;
 }
 
 // The text with the `count` spaces and hyphens before its last `skip` ones made their no-break forms; none when a line
@@ -127,8 +156,8 @@ std::optional<QString> BindBreaks(QString text, bool styled, int skip, int count
         }
         if (lineBreak && seen > skip)
             return std::nullopt;
-        if (Binds(text[at]) && seen++ >= skip)
-            text.replace(at, 1, styled && text[at] == ' ' ? QStringLiteral("&nbsp;") : QString(BoundFormOf(text[at])));
+        if (Binds(text[at], CharacterAfter(text, at)) && seen++ >= skip)
+            text.replace(at, 1, styled && text[at] == ' ' ? QStringLiteral("&nbsp;") : BoundFormOf(text[at]));
     }
     return seen == skip + count ? std::optional(text) : std::nullopt;
 }
@@ -136,14 +165,18 @@ std::optional<QString> BindBreaks(QString text, bool styled, int skip, int count
 // Whether `bound` reads as `original` with the no-break forms of the spaces and hyphens from `from` to `to`.
 bool ReadsAsBound(const QTextDocument& original, const QTextDocument& bound, int from, int to)
 {
-    if (original.characterCount() != bound.characterCount())
-        return false;
+    QString expected;
     for (int at = 0; at < original.characterCount(); ++at)
     {
         const QChar was = original.characterAt(at);
-        if (bound.characterAt(at) != (at >= from && at < to && Binds(was) ? BoundFormOf(was) : was))
-            return false;
+        const bool binds = at >= from && at < to && Binds(was, original.characterAt(at + 1));
+        expected += binds ? BoundFormOf(was) : QString(was);
     }
+    if (expected.size() != bound.characterCount())
+        return false;
+    for (int at = 0; at < bound.characterCount(); ++at)
+        if (bound.characterAt(at) != expected[at])
+            return false;
     return true;
 }
 
@@ -176,12 +209,15 @@ std::optional<QString> EvenLastLines(const QTextDocument& document, const std::v
         if (!bound)
             break;
         QTextDocument boundDocument;
-        Prepare(boundDocument, *bound, styled, font);
+        PrepareAsText(boundDocument, *bound, styled, font);
         const std::vector<Line> boundLines = LinesOf(boundDocument, width);
-        // The other lines stay as they were, and the words that move down fit with room to spare.
+        // The other lines stay as they were, those after it moved by the word joiners, and the words that move down
+        // fit with room to spare.
+        const int joiners = boundDocument.characterCount() - document.characterCount();
         bool othersKept = boundLines.size() == lines.size();
         for (std::size_t index = 0; othersKept && index < lines.size(); ++index)
-            othersKept = index + 1 == last || index == last || boundLines[index] == lines[index];
+            othersKept = index + 1 == last || index == last ||
+                         boundLines[index] == lines[index].MovedBy(index > last ? joiners : 0);
         if (!othersKept || boundLines[last].Start != at + 1 || boundLines[last].Width > width - Margin ||
             !ReadsAsBound(document, boundDocument, at + 1, lone.Start))
             break;
@@ -198,18 +234,50 @@ std::optional<QString> EvenLastLines(const QTextDocument& document, const std::v
 
 } // namespace
 
+// As a Qt Quick Text lays out, which is in design metrics unless it renders natively.
+void PrepareAsText(QTextDocument& document, const QString& text, bool styled, const QFont& font)
+{
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    document.setDefaultTextOption(option);
+    if (styled)
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+}
+
+// Laid out where it may only break between words, each of its lines as narrow as they can be holds one word.
+qreal LongestWordWidth(const QString& text, bool styled, const QFont& font)
+{
+    QTextDocument document;
+    PrepareAsText(document, text, styled, font);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    qreal longest = 0;
+    for (const Line& line : LinesOf(document, 0))
+        longest = std::max(longest, line.Width);
+    return longest;
+}
+
 qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal width)
 {
     if (text.isEmpty() || width <= 0)
         return width;
 
     QTextDocument document;
-    Prepare(document, text, styled, font);
+    PrepareAsText(document, text, styled, font);
     const int lines = LineCount(document, width);
     if (lines <= document.blockCount())
         return width;
 
-    qreal narrow = 0;
+    // Never narrower than its longest word, which would then break inside.
+    qreal narrow = std::min(width, LongestWordWidth(text, styled, font));
+    if (LineCount(document, narrow) <= lines)
+        return std::min(width, std::ceil(narrow + Margin));
     qreal wide = width;
     while (wide - narrow > Precision)
     {
@@ -224,9 +292,9 @@ QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font,
     if (text.isEmpty() || width <= 0)
         return text;
 
-    QString result = text;
+    QString result = WithShortPartsBound(text, styled);
     QTextDocument document;
-    Prepare(document, result, styled, font);
+    PrepareAsText(document, result, styled, font);
     std::vector<Line> lines = LinesOf(document, width);
     // From the last paragraph to the first, as binding the words of one leaves the lines of the others as they are.
     for (std::size_t last = lines.size(); last-- > 1;)
@@ -238,7 +306,7 @@ QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font,
         if (const std::optional<QString> even = EvenLastLines(document, lines, last, result, styled, font, width))
         {
             result = *even;
-            Prepare(document, result, styled, font);
+            PrepareAsText(document, result, styled, font);
             lines = LinesOf(document, width);
         }
     }
