@@ -75,6 +75,14 @@ TEST(DesktopDevice, KeepsTheStateOfItsServicesInTheDataFolderWhateverHasTheirNam
     keep(data);
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
     EXPECT_FALSE(std::filesystem::is_symlink(data / "device"));
+
+    // Another player's record, linked in, is neither read nor written through.
+    std::filesystem::remove_all(data / "device");
+    Engine::DiskFileSystem().Write(elsewhere / "RemoteConfig.json", R"({"another player's": true})");
+    std::filesystem::create_directory(data / "device");
+    std::filesystem::create_symlink(elsewhere / "RemoteConfig.json", data / "device" / "RemoteConfig.json");
+    keep(data);
+    EXPECT_EQ(Engine::DiskFileSystem().Read(elsewhere / "RemoteConfig.json"), R"({"another player's": true})");
 }
 
 // What stands in for another app is the device's own word, so it speaks the device's language, as its alerts do.
@@ -261,6 +269,27 @@ TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotB
     EXPECT_EQ(run.Disk->Read(read), kept);
 }
 
+// A listing of the records that fails for a reason that says nothing of them may have missed every one, such as the
+// player's answer to the consent form, which must not be asked again and written over.
+TEST(DesktopDeviceState, AListingThatFailsForAReasonThatSaysNothingOfTheFolderEndsTheRunAndRewritesNothing)
+{
+    const Engine::Path file = "/data/device/Consent.json";
+    const std::string refused = R"({"status":"Obtained","personalised":false})";
+    Testing::TestRun run;
+    run.Disk->Write(file, refused);
+    run.Disk->FailListingsOf("/data/device", 1);
+    run.Launch();
+    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), "cannot read /data/device: Too many open files");
+    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::Json());
+    DesktopDevice::Current().SaveState("Consent", Engine::Json{{"status", "Required"}});
+    run.Quit();
+    EXPECT_EQ(run.Disk->Read(file), refused);
+
+    run.Launch();
+    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), std::nullopt);
+    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::ParseJson(refused));
+}
+
 // However many entries a state holds, it is written as a read takes it. One that no read could take leaves the file as
 // it was written last, and the quit names it.
 TEST(DesktopDeviceState, IsNeverWrittenLongerThanAReadTakes)
@@ -291,6 +320,7 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
     struct Hold final : Engine::IFolderHold
     {
         bool HoldsWhatHasTheName() override { return lock->HoldsWhatHasTheName(); }
+        Engine::Descriptor OpenFolderHeld() override { return lock->OpenFolderHeld(); }
         bool HoldAgain() override
         {
             Engine::InvokeIfSet(beforeHoldingAgain);

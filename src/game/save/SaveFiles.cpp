@@ -91,8 +91,8 @@ std::optional<std::string> Open(const Path& file)
         });
 }
 
-// A folder, a FIFO or a link to nothing at the name holds no game, and gives way as a damaged file does. It is kept
-// whole all the same, and out of the way of the files that take its place.
+// A folder, a FIFO or a link, which is never read through, holds no game, and gives way as a damaged file does. It is
+// kept whole all the same, and out of the way of the files that take its place.
 bool SetAsideIfNoFile(const Path& file)
 {
     if (Files().Exists(file) || !Files().IsTaken(file))
@@ -106,7 +106,7 @@ bool SetAsideIfNoFile(const Path& file)
 // to read, is no game to keep as the backup, and must not stop every save to come: it is kept aside whole instead.
 void BackUpSave()
 {
-    if (!Files().Exists(SaveFile()))
+    if (SetAsideIfNoFile(SaveFile()) || !Files().Exists(SaveFile()))
         return;
     const std::optional<std::string> text = Engine::ReadStored<Engine::FileError>(
         [] { return std::optional(Files().Read(SaveFile())); }, RethrowToCaller<std::optional<std::string>>,

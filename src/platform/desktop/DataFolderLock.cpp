@@ -3,7 +3,6 @@
 #include "engine/core/Logger.h"
 #include "platform/desktop/StartError.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -44,28 +43,6 @@ void ClearWayForLock(const Path& file)
     }
 }
 
-// Anything at all, even a name that leads nowhere.
-bool IsEmptyFolder(int folder)
-{
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!entries)
-    {
-        if (listed >= 0)
-            ::close(listed);
-        return false;
-    }
-    bool empty = true;
-    while (const dirent* entry = ::readdir(entries))
-        if (const std::string_view name = entry->d_name; name != "." && name != "..")
-        {
-            empty = false;
-            break;
-        }
-    ::closedir(entries);
-    return empty;
-}
-
 StartError AnotherCopy(const Path& folder)
 {
     return StartError("another copy is already running on the data folder " + folder.string());
@@ -95,6 +72,17 @@ bool DataFolderLock::HoldsWhatHasTheName()
 {
     const std::scoped_lock lock(_mutex);
     return _folder >= 0 && Engine::IsSameFile(_path, _folder);
+}
+
+Engine::Descriptor DataFolderLock::OpenFolderHeld()
+{
+    const std::scoped_lock lock(_mutex);
+    if (_folder < 0)
+    {
+        errno = EBADF;
+        return Engine::Descriptor();
+    }
+    return Engine::Descriptor(::fcntl(_folder, F_DUPFD_CLOEXEC, 0));
 }
 
 bool DataFolderLock::HoldAgain()
@@ -153,7 +141,7 @@ void DataFolderLock::Lock(bool madeNow)
         throw AnotherCopy(_path);
 
     const Path file = _path / "lock";
-    if (madeNow && !IsEmptyFolder(_folder))
+    if (madeNow && !Engine::IsEmptyFolder(_folder))
         throw StartError("the data folder " + _path.string() + " has been replaced since it was made");
     if (!madeNow && Engine::IsSameFile(_path, _folder))
         ClearWayForLock(file);

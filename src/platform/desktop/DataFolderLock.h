@@ -23,6 +23,7 @@ public:
 
     /// The folder that the name leads to now, a link followed as at the claim, against the one locked.
     bool HoldsWhatHasTheName() override;
+    Engine::Descriptor OpenFolderHeld() override;
     /// Once the folder has gone and been made again, holds the new one in its place, unless another copy has been
     /// quicker; that is logged.
     bool HoldAgain() override;
