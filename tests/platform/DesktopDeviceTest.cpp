@@ -431,4 +431,45 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
     }
 }
 
+// The name of the data folder may change hands between its opening and its lock: the lock is taken in the folder
+// opened, and nothing of the folder that has the name by then is cleared away, made or locked.
+TEST(DataFolderLock, LocksTheFolderOpenedWhateverHasItsNameByThen)
+{
+    using Engine::Path;
+    const std::pair<const char*, std::function<void(const Path& other)>> cases[] = {
+        {"nothing at the lock's name", [](const Path&) {}},
+        {"a folder at the lock's name",
+         [](const Path& other) { Engine::DiskFileSystem().Write(other / "lock" / "kept", "another player's"); }},
+    };
+    for (const auto& [name, prepare] : cases)
+    {
+        SCOPED_TRACE(name);
+        const QTemporaryDir scratch;
+        const Path folder = Path(scratch.path().toStdString()) / "data", other = folder.parent_path() / "other";
+        Engine::DiskFileSystem().Write(other / "save.json", "another player's");
+        prepare(other);
+        std::filesystem::create_directory(folder);
+        Engine::Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const auto exchange = [&] {
+            ASSERT_EQ(::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+        };
+        const auto everything = [&] {
+            std::vector<std::pair<Path, std::string>> files;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(other))
+                files.emplace_back(entry.path(),
+                                   entry.is_regular_file() ? Engine::DiskFileSystem().Read(entry.path()) : "");
+            return files;
+        };
+        const auto theirs = everything();
+
+        exchange();
+        const auto lock = DataFolderLock::ClaimOpened(folder, std::move(opened));
+        exchange();
+        EXPECT_EQ(everything(), theirs);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+        EXPECT_THROW(DataFolderLock::Claim(folder), StartError) << "Another copy could start";
+        EXPECT_NO_THROW(DataFolderLock::Claim(other)) << "Another player's folder is held";
+    }
+}
+
 } // namespace
