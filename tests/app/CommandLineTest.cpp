@@ -170,7 +170,7 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
     // The records of the device's services cannot be listed, for want of descriptors, and may all be whole: the
     // player's answer to the consent form among them.
     const QString unreadable = scratch.filePath("unreadable"), consent = unreadable + "/device/UmpConsent.json";
-    const QByteArray refusal = R"({"status":"Obtained","personalisedAds":false})";
+    const QByteArray refusal = R"({"status":"Obtained","allowsPersonalisedAds":false})";
     ASSERT_TRUE(QDir().mkpath(unreadable + "/device"));
     WriteFile(consent, refusal);
     WriteFile(scratch.filePath("german.json"), R"({"base": "tablet", "country": "DE"})");

@@ -102,11 +102,12 @@ bool SetAsideIfNoFile(const Path& file)
     return true;
 }
 
-// The backup holds the game that save.json held. One that cannot be read for what it is, too long or not the player's
-// to read, is no game to keep as the backup, and must not stop every save to come: it is kept aside whole instead.
+// The backup holds the game that save.json held. One that cannot be read for what it is, too long, not the player's to
+// read or no plain file, is no game to keep as the backup, and must not stop every save to come: it is kept aside whole
+// instead.
 void BackUpSave()
 {
-    if (SetAsideIfNoFile(SaveFile()) || !Files().Exists(SaveFile()))
+    if (!Files().IsTaken(SaveFile()))
         return;
     const std::optional<std::string> text = Engine::ReadStored<Engine::FileError>(
         [] { return std::optional(Files().Read(SaveFile())); }, RethrowToCaller<std::optional<std::string>>,
