@@ -93,9 +93,9 @@ public:
     /// Whether anything at all has the name: a file, a folder, a link (also one that leads nowhere), a FIFO.
     virtual bool IsTaken(const Path& name) const = 0;
     /// Only a plain file is read. Anything else is refused at once, and nothing waits for a writer or a device; in the
-    /// data folder a link is refused too, as no stored file is read through one. A file
-    /// longer than StoredFileLimit is refused too, with TooLongFileError, before it has been read further.
-    /// TransientFileError tells a failure that says nothing of the file.
+    /// data folder a link is refused too, as no stored file is read through one. A file longer than StoredFileLimit is
+    /// refused as well, with TooLongFileError, before it has been read further. TransientFileError tells a failure that
+    /// says nothing of the file.
     virtual Bytes Read(const Path& file) const = 0;
     /// The files directly in a folder, sorted; none when the folder is missing. A listing that fails throws, and
     /// TransientFileError tells a failure that says nothing of the folder.
