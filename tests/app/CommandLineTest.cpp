@@ -167,9 +167,13 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
     ASSERT_TRUE(QDir().mkpath(foreign));
     WriteFile(foreign + "/lock", "");
     ASSERT_TRUE(QFile::setPermissions(foreign + "/lock", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    // Reading the process's own memory from its start fails as a disk that cannot be read does.
-    const QString unreadable = scratch.filePath("unreadable");
-    ASSERT_TRUE(QDir().mkpath(unreadable) && QFile::link("/proc/self/mem", unreadable + "/preferences.json"));
+    // The records of the device's services cannot be listed, for want of descriptors, and may all be whole: the
+    // player's answer to the consent form among them.
+    const QString unreadable = scratch.filePath("unreadable"), consent = unreadable + "/device/UmpConsent.json";
+    const QByteArray refusal = R"({"status":"Obtained","allowsPersonalisedAds":false})";
+    ASSERT_TRUE(QDir().mkpath(unreadable + "/device"));
+    WriteFile(consent, refusal);
+    WriteFile(scratch.filePath("german.json"), R"({"base": "tablet", "country": "DE"})");
     // Of the user whom the limit of threads holds, as the system wants it, so that Qt has nothing to say of it.
     const QString runtime = scratch.filePath("runtime"), ownRuntime = scratch.filePath("own-runtime");
     ASSERT_TRUE(QDir().mkpath(runtime) && ::chmod(runtime.toLocal8Bit(), 0700) == 0);
@@ -244,10 +248,13 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
          false,
          {{RLIMIT_NPROC, 8, 8}}},
         // Abandoned before the loop, which would wait for ever.
-        {{"--data-dir", unreadable},
-         "cannot read " + unreadable.toStdString() + "/preferences.json: Input/output error",
+        {{"--data-dir", unreadable, "--device", scratch.filePath("german.json")},
+         "cannot read " + unreadable.toStdString() + "/device: Too many open files",
          std::nullopt,
-         {{"XDG_RUNTIME_DIR", ownRuntime}}},
+         {{"XDG_RUNTIME_DIR", ownRuntime},
+          {"LD_PRELOAD", QCoreApplication::applicationDirPath() + "/failing-listing.so"},
+          {"FAILING_LISTING_OF", QFileInfo(unreadable + "/device").canonicalFilePath()},
+          {"ASAN_OPTIONS", "verify_asan_link_order=0"}}},
     };
     for (const auto& [arguments, complaint, display, environment, asAnotherUser, limits] : cases)
     {
@@ -272,6 +279,8 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
         EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
     }
     EXPECT_TRUE(QFileInfo(held + "/lock").isSymLink());
+    QFile kept(consent);
+    EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == refusal) << "The consent record was written over";
     EXPECT_FALSE(QFileInfo::exists(scratch.filePath("missing")));
 }
 

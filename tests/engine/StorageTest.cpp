@@ -12,8 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 namespace
 {
@@ -215,6 +217,8 @@ TEST(DiskFileSystem, WritesListsAndReportsFailures)
     disk.Append(folder / "a", std::string("\0two", 4));
     EXPECT_EQ(disk.Read(folder / "a"), std::string("one\0two", 7));
     EXPECT_THAT(disk.List(folder), ElementsAre(folder / "a"));
+    EXPECT_THAT(disk.List(folder / "missing"), testing::IsEmpty());
+    EXPECT_THROW(disk.List(folder / "a"), FileError) << "A file is listed as an empty folder";
     EXPECT_THROW(disk.Write(folder / "a" / "b", ""), FileError);
     disk.Remove(folder / "a");
     EXPECT_THROW(disk.Read(folder / "a"), FileError);
@@ -351,9 +355,12 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
     lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
     const auto read = [&] { return disk.Read(folder / "file"); };
+    const auto list = [&] { return disk.List(folder); };
     EXPECT_THROW(read(), TransientFileError);
+    EXPECT_THROW(list(), TransientFileError) << "A listing that fails reads as an empty folder";
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limits), 0);
     EXPECT_EQ(read(), "abc");
+    EXPECT_THAT(list(), testing::Contains(folder / "file"));
 
     // Too little memory to hold what is read says nothing of the file either. The address space left is too small for
     // a file that reaches the bound. Earlier tests leave memory free in the heap, which a read would take without
@@ -394,11 +401,13 @@ TEST(DiskFileSystem, MakesItsFolderAgainWhenItHasGone)
     struct CountingHold final : IFolderHold
     {
         bool HoldsWhatHasTheName() override { return true; }
+        Descriptor OpenFolderHeld() override { return Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)); }
         bool HoldAgain() override
         {
             ++madeAgain;
             return holds;
         }
+        Path folder;
         int madeAgain = 0;
         bool holds = true;
     };
@@ -406,6 +415,7 @@ TEST(DiskFileSystem, MakesItsFolderAgainWhenItHasGone)
     const Path folder = Path(scratch.path().toStdString()) / "data";
     DiskFileSystem disk(folder);
     CountingHold hold;
+    hold.folder = folder;
     disk.KeepFolderHeldBy(hold);
     disk.Replace(folder / "preferences.json", "{}");
     std::filesystem::remove_all(folder);
@@ -420,6 +430,118 @@ TEST(DiskFileSystem, MakesItsFolderAgainWhenItHasGone)
     EXPECT_THROW(disk.Write(folder / "preferences.json", "{}"), FileError);
     EXPECT_EQ(hold.madeAgain, 3);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// A stored file is never read through a link, which the app never makes: a reader sets it aside as a file that cannot
+// be read, and the link's target, another player's say, is left alone. Outside the data folder a link is followed.
+TEST(DiskFileSystem, ReadsNoStoredFileThroughALink)
+{
+    const QTemporaryDir scratch;
+    const Path root(scratch.path().toStdString()), folder = root / "data", elsewhere = root / "elsewhere";
+    DiskFileSystem plain;
+    plain.Write(elsewhere / "Zendesk.json", "another player's");
+    std::filesystem::create_directories(folder / "device");
+    std::filesystem::create_symlink(elsewhere / "Zendesk.json", folder / "device" / "Zendesk.json");
+    std::filesystem::create_directory_symlink(elsewhere, folder / "linked");
+    DiskFileSystem disk(folder);
+    for (const Path& link : {folder / "device" / "Zendesk.json", folder / "linked" / "Zendesk.json"})
+        try
+        {
+            disk.Read(link);
+            ADD_FAILURE() << link << " was read through a link";
+        }
+        catch (const TransientFileError& error)
+        {
+            ADD_FAILURE() << link << ": " << error.what();
+        }
+        catch (const FileError&)
+        {
+        }
+    EXPECT_FALSE(disk.Exists(folder / "device" / "Zendesk.json") || disk.Exists(folder / "linked" / "Zendesk.json"));
+    EXPECT_TRUE(disk.IsTaken(folder / "device" / "Zendesk.json")) << "A reader would not set it aside";
+    EXPECT_THAT(disk.List(folder / "device"), testing::IsEmpty());
+    EXPECT_EQ(DiskFileSystem().Read(folder / "linked" / "Zendesk.json"), "another player's");
+    EXPECT_EQ(plain.Read(folder / "device" / "Zendesk.json"), "another player's");
+}
+
+// Every operation asks whether the folder held has the name, and only then goes on. Here the names of the folder held
+// and of another player's change places just after each such answer, so that whatever went by the name would reach the
+// other player's files: nothing of them is read, and nothing lands among them.
+TEST(DiskFileSystem, ReachesEveryFileThroughTheFolderHeldWhateverHasItsNameSince)
+{
+    struct ExchangingHold final : IFolderHold
+    {
+        ExchangingHold(Path held, Path other)
+            : held(std::move(held)), other(std::move(other)), opened(::open(this->held.c_str(), O_RDONLY | O_DIRECTORY))
+        {
+        }
+        bool HoldsWhatHasTheName() override
+        {
+            Exchange();
+            return true;
+        }
+        Descriptor OpenFolderHeld() override { return Descriptor(::fcntl(opened.Get(), F_DUPFD_CLOEXEC, 0)); }
+        bool HoldAgain() override { return false; }
+        void Exchange()
+        {
+            ++exchanges;
+            EXPECT_EQ(::renameat2(AT_FDCWD, held.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+        }
+        Path held, other;
+        Descriptor opened;
+        int exchanges = 0;
+    };
+    using Files = std::map<std::string, std::string>;
+    const auto everything = [](const Path& folder) {
+        Files files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (!entry.is_directory())
+                files[entry.path().lexically_relative(folder).string()] = DiskFileSystem().Read(entry.path());
+        return files;
+    };
+    const QTemporaryDir scratch;
+    const Path folder = Path(scratch.path().toStdString()) / "d", other = folder.parent_path() / "other";
+    const Files ours = {{"save.json", "ours"},
+                        {"backup.json", "ours"},
+                        {"old.json", "ours"},
+                        {"device/RemoteConfig.json", "ours"}},
+                theirs = {{"save.json", "theirs"},
+                          {"backup.json", "theirs"},
+                          {"old.json", "theirs"},
+                          {"preferences.json", "theirs"},
+                          {"device/RemoteConfig.json", "theirs"}};
+    for (const auto& [top, files] : {std::pair(folder, ours), std::pair(other, theirs)})
+        for (const auto& [name, content] : files)
+            DiskFileSystem().Write(top / name, content);
+    ExchangingHold hold(folder, other);
+    DiskFileSystem disk(folder);
+    disk.KeepFolderHeldBy(hold);
+
+    EXPECT_TRUE(disk.Exists(folder / "save.json") && disk.IsTaken(folder / "old.json"));
+    EXPECT_FALSE(disk.Exists(folder / "preferences.json") || disk.IsTaken(folder / "preferences.json"));
+    EXPECT_EQ(disk.Read(folder / "save.json"), "ours");
+    EXPECT_THAT(disk.List(folder / "device"), ElementsAre(folder / "device" / "RemoteConfig.json"));
+    EXPECT_EQ(disk.Read(folder / "device" / "RemoteConfig.json"), "ours");
+    // As a save is made: its draft, the backup, and the draft taking the name.
+    disk.Write(folder / "saveTemp.json", "newer");
+    disk.Sync(folder / "saveTemp.json");
+    disk.Replace(folder / "backup.json", disk.Read(folder / "save.json"));
+    disk.Move(folder / "saveTemp.json", folder / "save.json");
+    disk.Replace(folder / "preferences.json", "ours");
+    disk.Replace(folder / "device" / "RemoteConfig.json", "newer");
+    disk.Append(folder / "watchdog" / "report.txt", "line");
+    disk.SetAside(folder / "backup.json");
+    disk.Remove(folder / "old.json");
+    if (hold.exchanges % 2 != 0)
+        hold.Exchange();
+
+    EXPECT_GT(hold.exchanges, 20);
+    EXPECT_EQ(everything(other), theirs);
+    EXPECT_EQ(everything(folder), (Files{{"save.json", "newer"},
+                                         {"backup.aside-1.json", "ours"},
+                                         {"preferences.json", "ours"},
+                                         {"device/RemoteConfig.json", "newer"},
+                                         {"watchdog/report.txt", "line"}}));
 }
 
 // A journal may be a FIFO. Nothing waits for it: what cannot go at once is refused, and a reader gets the rest.

@@ -9,6 +9,8 @@
 #include "game/save/SaveFiles.h"
 #include "support/game/RandomHuman.h"
 
+#include <QTemporaryDir>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 namespace
@@ -279,6 +281,46 @@ TEST(DiskFaults, ARenamingWhoseFolderCannotBeSyncedHasHappened)
     EXPECT_EQ(SaveFiles::Read(), std::nullopt);
     EXPECT_TRUE(run.Logged("save.json is kept as save.aside-1.json"));
     EXPECT_FALSE(run.Logged("stays where it is"));
+}
+
+// Another folder may have the data folder's name for a moment, at any one look of a save: what the game could not read
+// of its own then is no damage, nothing of the player's is set aside, and the save made once the folder is steady
+// again holds the newest game.
+TEST(DiskFaults, AFolderThatIsNotHeldForAMomentSetsNothingOfThePlayersAside)
+{
+    struct MomentaryHold final : Engine::IFolderHold
+    {
+        bool HoldsWhatHasTheName() override { return ++looks != notHeldAt; }
+        Engine::Descriptor OpenFolderHeld() override
+        {
+            return Engine::Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+        bool HoldAgain() override { return true; }
+        Engine::Path folder;
+        int notHeldAt = 0;
+        int looks = 0;
+    };
+    const QTemporaryDir scratch;
+    MomentaryHold hold;
+    hold.folder = Engine::Path(scratch.path().toStdString());
+    TestRun run;
+    run.DiskFolder = hold.folder;
+    run.FolderHold = &hold;
+    run.Launch();
+    const Data newest{.wasSaved = true, .startingPlayer = 3};
+    ASSERT_TRUE(SaveFiles::Write(newest));
+    for (int look = 1; look <= 12; ++look)
+    {
+        hold.notHeldAt = look;
+        hold.looks = 0;
+        SaveFiles::Write({.wasSaved = true, .startingPlayer = look % 3});
+    }
+    hold.notHeldAt = 0;
+    EXPECT_TRUE(SaveFiles::Write(newest));
+    for (const auto& entry : std::filesystem::directory_iterator(hold.folder))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("aside"))) << "was set aside";
+    EXPECT_EQ(StoredRecord(Engine::DiskFileSystem(), hold.folder / "save.json"), newest);
+    EXPECT_THAT(StoredRecord(Engine::DiskFileSystem(), hold.folder / "backup.json"), testing::Optional(testing::_));
 }
 
 // The player hears once that play is not being saved, and play goes on. The next save that gets through holds the

@@ -75,6 +75,14 @@ TEST(DesktopDevice, KeepsTheStateOfItsServicesInTheDataFolderWhateverHasTheirNam
     keep(data);
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
     EXPECT_FALSE(std::filesystem::is_symlink(data / "device"));
+
+    // Another player's record, linked in, is neither read nor written through.
+    std::filesystem::remove_all(data / "device");
+    Engine::DiskFileSystem().Write(elsewhere / "RemoteConfig.json", R"({"another player's": true})");
+    std::filesystem::create_directory(data / "device");
+    std::filesystem::create_symlink(elsewhere / "RemoteConfig.json", data / "device" / "RemoteConfig.json");
+    keep(data);
+    EXPECT_EQ(Engine::DiskFileSystem().Read(elsewhere / "RemoteConfig.json"), R"({"another player's": true})");
 }
 
 // What stands in for another app is the device's own word, so it speaks the device's language, as its alerts do.
@@ -285,6 +293,27 @@ TEST(DesktopDeviceState, ARecordThatCannotBeReadIsKeptAsideWholeAndReadsAsNew)
     }
 }
 
+// A listing of the records that fails for a reason that says nothing of them may have missed every one, such as the
+// player's answer to the consent form, which must not be asked again and written over.
+TEST(DesktopDeviceState, AListingThatFailsForAReasonThatSaysNothingOfTheFolderEndsTheRunAndRewritesNothing)
+{
+    const Engine::Path file = "/data/device/Consent.json";
+    const std::string refused = R"({"status":"Obtained","personalised":false})";
+    Testing::TestRun run;
+    run.Disk->Write(file, refused);
+    run.Disk->FailListingsOf("/data/device", 1);
+    run.Launch();
+    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), "cannot read /data/device: Too many open files");
+    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::Json());
+    DesktopDevice::Current().SaveState("Consent", Engine::Json{{"status", "Required"}});
+    run.Quit();
+    EXPECT_EQ(run.Disk->Read(file), refused);
+
+    run.Launch();
+    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), std::nullopt);
+    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::ParseJson(refused));
+}
+
 // However many entries a state holds, it is written as a read takes it. One that no read could take leaves the file as
 // it was written last, and the quit names it.
 TEST(DesktopDeviceState, IsNeverWrittenLongerThanAReadTakes)
@@ -315,6 +344,7 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
     struct Hold final : Engine::IFolderHold
     {
         bool HoldsWhatHasTheName() override { return lock->HoldsWhatHasTheName(); }
+        Engine::Descriptor OpenFolderHeld() override { return lock->OpenFolderHeld(); }
         bool HoldAgain() override
         {
             Engine::InvokeIfSet(beforeHoldingAgain);
@@ -421,6 +451,47 @@ TEST(DataFolderLock, HoldsTheDataFolderAgainOnceItHasBeenMadeAgainAndWritesIntoN
         EXPECT_FALSE(std::filesystem::exists(other / "lock"));
         EXPECT_TRUE(!std::filesystem::exists(other.parent_path() / "empty") ||
                     std::filesystem::is_empty(other.parent_path() / "empty"));
+        EXPECT_NO_THROW(DataFolderLock::Claim(other)) << "Another player's folder is held";
+    }
+}
+
+// The name of the data folder may change hands between its opening and its lock: the lock is taken in the folder
+// opened, and nothing of the folder that has the name by then is cleared away, made or locked.
+TEST(DataFolderLock, LocksTheFolderOpenedWhateverHasItsNameByThen)
+{
+    using Engine::Path;
+    const std::pair<const char*, std::function<void(const Path& other)>> cases[] = {
+        {"nothing at the lock's name", [](const Path&) {}},
+        {"a folder at the lock's name",
+         [](const Path& other) { Engine::DiskFileSystem().Write(other / "lock" / "kept", "another player's"); }},
+    };
+    for (const auto& [name, prepare] : cases)
+    {
+        SCOPED_TRACE(name);
+        const QTemporaryDir scratch;
+        const Path folder = Path(scratch.path().toStdString()) / "data", other = folder.parent_path() / "other";
+        Engine::DiskFileSystem().Write(other / "save.json", "another player's");
+        prepare(other);
+        std::filesystem::create_directory(folder);
+        Engine::Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const auto exchange = [&] {
+            ASSERT_EQ(::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+        };
+        const auto everything = [&] {
+            std::vector<std::pair<Path, std::string>> files;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(other))
+                files.emplace_back(entry.path(),
+                                   entry.is_regular_file() ? Engine::DiskFileSystem().Read(entry.path()) : "");
+            return files;
+        };
+        const auto theirs = everything();
+
+        exchange();
+        const auto lock = DataFolderLock::ClaimOpened(folder, std::move(opened));
+        exchange();
+        EXPECT_EQ(everything(), theirs);
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+        EXPECT_THROW(DataFolderLock::Claim(folder), StartError) << "Another copy could start";
         EXPECT_NO_THROW(DataFolderLock::Claim(other)) << "Another player's folder is held";
     }
 }

@@ -32,7 +32,10 @@ void TestRun::Launch(const Action& prepare)
                             .build = Build};
     if (DiskFolder)
     {
-        environment.files = std::make_shared<DiskFileSystem>(*DiskFolder);
+        const auto disk = std::make_shared<DiskFileSystem>(*DiskFolder);
+        if (FolderHold)
+            disk->KeepFolderHeldBy(*FolderHold);
+        environment.files = disk;
         environment.dataFolder = *DiskFolder;
         environment.cacheFolder = *DiskFolder / "cache";
     }

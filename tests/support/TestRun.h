@@ -38,6 +38,8 @@ public:
     const std::shared_ptr<Engine::MemoryFileSystem> Disk = std::make_shared<Engine::MemoryFileSystem>();
     /// A folder of the real disk to keep the data in, in place of Disk.
     std::optional<Engine::Path> DiskFolder;
+    /// What holds DiskFolder, as the desktop's lock does for the game.
+    Engine::IFolderHold* FolderHold = nullptr;
     const std::shared_ptr<FakeWeb> Web = std::make_shared<FakeWeb>();
     const std::shared_ptr<FakeSpeaker> Speaker = std::make_shared<FakeSpeaker>();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Logger.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace Engine
@@ -49,37 +52,21 @@ void CheckRead(bool succeeded, const Path& file)
     throw TransientFileError(error.message(), file);
 }
 
-// Closes the descriptor when it goes, keeping the errno of what failed before.
-class Descriptor
+/// Nothing of the app's has the name: the file is missing, or a folder on its way is, or is no folder of its own.
+class MissingFileError : public FileError
 {
 public:
-    explicit Descriptor(int handle) : _handle(handle) {}
-    Descriptor(Descriptor&& other) noexcept : _handle(other.Release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        Descriptor old(std::exchange(_handle, other.Release()));
-        return *this;
-    }
-    ~Descriptor()
-    {
-        const int problem = errno;
-        if (_handle >= 0)
-            ::close(_handle);
-        errno = problem;
-    }
-
-    int Get() const { return _handle; }
-    int Release() { return std::exchange(_handle, -1); }
-
-private:
-    int _handle;
+    explicit MissingFileError(const Path& file) : FileError(std::strerror(ENOENT), file) {}
 };
 
 // Opening a FIFO for reading waits for a writer unless it is told not to wait; whatever is not a plain file is
-// refused once it is open, before anything is read from it.
-Descriptor OpenPlainFile(const Path& file, int flags)
+// refused once it is open, before anything is read from it. Where no link is followed, one at the name is refused as
+// what it is.
+Descriptor OpenPlainFile(int at, const std::string& name, int flags, const Path& file)
 {
-    Descriptor descriptor(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+    Descriptor descriptor(::openat(at, name.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+    if (descriptor.Get() < 0 && errno == ELOOP && (flags & O_NOFOLLOW) != 0)
+        throw FileError("It is a link, which is never followed", file);
     CheckRead(descriptor.Get() >= 0, file);
     struct stat facts = {};
     CheckRead(::fstat(descriptor.Get(), &facts) == 0, file);
@@ -111,9 +98,10 @@ void WriteAll(int handle, std::string_view content, const Path& file)
         Check(error, file);
 }
 
-Descriptor OpenForAppending(const Path& file)
+Descriptor OpenForAppending(int at, const std::string& name, int flags, const Path& file)
 {
-    Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    Descriptor descriptor(
+        ::openat(at, name.c_str(), flags | O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (descriptor.Get() < 0 && errno == ENXIO)
         throw FileError("Nothing reads from it", file);
     CheckErrno(descriptor.Get() >= 0, file);
@@ -130,12 +118,57 @@ void CreateFoldersFollowingLinksOf(const Path& file)
 
 // A rename lasts through a power cut only once the folder that holds it has reached the disk. Some file systems cannot
 // sync a folder, and say so; theirs is as durable as it gets.
+std::error_code SyncFolder(int folder)
+{
+    if (folder < 0 || (::fsync(folder) != 0 && errno != EINVAL))
+        return {errno, std::generic_category()};
+    return {};
+}
+
 std::error_code SyncFolder(const Path& folder)
 {
     const Descriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.Get() < 0 || (::fsync(handle.Get()) != 0 && errno != EINVAL))
-        return {errno, std::generic_category()};
-    return {};
+    return SyncFolder(handle.Get());
+}
+
+// A link or a file in place of a folder of the app's leads out of it, so nothing of the app's is below it.
+Descriptor OpenOwnFolder(int parent, const std::string& name, const Path& file)
+{
+    Descriptor folder(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.Get() < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP))
+        throw MissingFileError(file);
+    CheckRead(folder.Get() >= 0, file);
+    return folder;
+}
+
+struct DirectoryCloser
+{
+    void operator()(DIR* entries) const { ::closedir(entries); }
+};
+using Directory = std::unique_ptr<DIR, DirectoryCloser>;
+
+// The folder is read from what is open, which is then the listing's own.
+Directory StartListing(Descriptor folder, const Path& path)
+{
+    Directory entries(::fdopendir(folder.Get()));
+    CheckRead(entries != nullptr, path);
+    folder.Release();
+    return entries;
+}
+
+// Gives the next name in the folder other than "." and "..", or none at its end.
+const char* NextName(DIR* entries, const Path& folder)
+{
+    while (true)
+    {
+        errno = 0;
+        const dirent* entry = ::readdir(entries);
+        CheckRead(entry != nullptr || errno == 0, folder);
+        if (!entry)
+            return nullptr;
+        if (const std::string_view name = entry->d_name; name != "." && name != "..")
+            return entry->d_name;
+    }
 }
 
 } // namespace
@@ -152,6 +185,13 @@ void IFileSystem::Move(const Path& from, const Path& to)
         if (!_toldOfUnsyncedFolder.exchange(true))
             Log().Write(LogLevel::Warning, fmt::format("What is saved may not last a power cut: {}", error.what()));
     }
+}
+
+void IFileSystem::Write(const Path& file, std::string_view content)
+{
+    if (content.size() > StoredFileLimit)
+        throw TooLongFileError(file);
+    WriteWithinLimit(file, content);
 }
 
 void IFileSystem::Replace(const Path& file, std::string_view content)
@@ -203,18 +243,41 @@ DiskFileSystem::~DiskFileSystem()
         ::close(descriptor);
 }
 
+int DiskFileSystem::Place::At() const
+{
+    return folder.Get() >= 0 ? folder.Get() : AT_FDCWD;
+}
+
 // What is in a folder that is not held is none of this app's: the app's own files have gone with its folder, and are
-// written again, or refused, as when the folder has gone. Nothing is read from it either.
+// written again, or refused, as when the folder has gone. Nothing is read from it either. In the kept folder a link is
+// no file, since none is read through.
 bool DiskFileSystem::Exists(const Path& file) const
 {
-    std::error_code error;
-    return std::filesystem::is_regular_file(file, error) && !IsInFolderNotHeld(file);
+    try
+    {
+        const Place place = Reach(file);
+        struct stat facts = {};
+        return ::fstatat(place.At(), place.name.c_str(), &facts, place.NoFollow(AT_SYMLINK_NOFOLLOW)) == 0 &&
+               S_ISREG(facts.st_mode);
+    }
+    catch (const FileError&)
+    {
+        return false;
+    }
 }
 
 bool DiskFileSystem::IsTaken(const Path& name) const
 {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(name, error)) && !IsInFolderNotHeld(name);
+    try
+    {
+        const Place place = Reach(name);
+        struct stat facts = {};
+        return ::fstatat(place.At(), place.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+    catch (const FileError&)
+    {
+        return false;
+    }
 }
 
 Bytes DiskFileSystem::Read(const Path& file) const
@@ -229,8 +292,8 @@ Bytes DiskFileSystem::Read(const Path& file) const
 // only reads of whole records, so the buffer is always offered whole. It is not on the stack, which may be small.
 Bytes DiskFileSystem::Read(const Path& file, std::size_t limit) const
 {
-    CheckHeld(file);
-    const Descriptor descriptor = OpenPlainFile(file, O_RDONLY);
+    const Place place = Reach(file);
+    const Descriptor descriptor = OpenPlainFile(place.At(), place.name, O_RDONLY | place.NoFollow(O_NOFOLLOW), file);
     const std::size_t most = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
     Bytes content;
     std::vector<char> buffer;
@@ -257,24 +320,34 @@ Bytes DiskFileSystem::Read(const Path& file, std::size_t limit) const
 
 std::vector<Path> DiskFileSystem::List(const Path& folder) const
 {
+    Descriptor opened;
+    try
+    {
+        opened = OpenFolder(folder);
+    }
+    catch (const MissingFileError&)
+    {
+        return {};
+    }
+    const int noFollow = folder.lexically_normal() == _keptFolder || IsInKeptFolder(folder) ? AT_SYMLINK_NOFOLLOW : 0;
+    const Directory entries = StartListing(std::move(opened), folder);
     std::vector<Path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (Exists(entry.path()))
-            files.push_back(entry.path());
+    while (const char* name = NextName(entries.get(), folder))
+        if (struct stat facts = {};
+            ::fstatat(::dirfd(entries.get()), name, &facts, noFollow) == 0 && S_ISREG(facts.st_mode))
+            files.push_back(folder / name);
     std::ranges::sort(files);
     return files;
 }
 
 // Removing the name first and then creating the file exclusively leaves no moment in which a link of that name could be
 // followed.
-void DiskFileSystem::Write(const Path& file, std::string_view content)
+void DiskFileSystem::WriteWithinLimit(const Path& file, std::string_view content)
 {
-    if (content.size() > StoredFileLimit)
-        throw TooLongFileError(file);
-    MakeOwnFoldersOf(file);
-    ClearWayFor(file);
-    Descriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const Place place = MakeWayTo(file);
+    ClearWayAt(place, file);
+    Descriptor descriptor(::openat(place.At(), place.name.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | place.NoFollow(O_NOFOLLOW), 0666));
     CheckErrno(descriptor.Get() >= 0, file);
     WriteAll(descriptor.Get(), content, file);
     const std::scoped_lock lock(_mutex);
@@ -286,8 +359,8 @@ void DiskFileSystem::Append(const Path& file, std::string_view content)
 {
     if (TryToAppendToHeldFifo(file, content))
         return;
-    MakeOwnFoldersOf(file);
-    Descriptor descriptor = OpenForAppending(file);
+    const Place place = MakeWayTo(file);
+    Descriptor descriptor = OpenForAppending(place.At(), place.name, place.NoFollow(O_NOFOLLOW), file);
     WriteAll(descriptor.Get(), content, file);
     struct stat facts = {};
     if (::fstat(descriptor.Get(), &facts) == 0 && S_ISFIFO(facts.st_mode))
@@ -302,25 +375,26 @@ void DiskFileSystem::Append(const Path& file, std::string_view content)
 // Through the descriptor that wrote the file, whatever has its name by now.
 void DiskFileSystem::Sync(const Path& file)
 {
-    Descriptor descriptor(-1);
+    Descriptor descriptor;
     {
         const std::scoped_lock lock(_mutex);
         descriptor = Descriptor(TakeHeld(file));
     }
     if (descriptor.Get() < 0)
-        descriptor = OpenPlainFile(file, O_RDONLY);
+    {
+        const Place place = Reach(file);
+        descriptor = OpenPlainFile(place.At(), place.name, O_RDONLY | place.NoFollow(O_NOFOLLOW), file);
+    }
     CheckErrno(::fsync(descriptor.Get()) == 0, file);
 }
 
 void DiskFileSystem::Rename(const Path& from, const Path& to)
 {
-    CheckHeld(from);
-    CheckHeld(to);
-    std::error_code error;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(to, error)))
-        ClearWayFor(to);
-    std::filesystem::rename(from, to, error);
-    Check(error, from);
+    const Place source = Reach(from), target = Reach(to);
+    if (struct stat facts = {};
+        ::fstatat(target.At(), target.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(facts.st_mode))
+        ClearWayAt(target, to);
+    CheckErrno(::renameat(source.At(), source.name.c_str(), target.At(), target.name.c_str()) == 0, from);
     {
         const std::scoped_lock lock(_mutex);
         if (const int held = TakeHeld(from); held >= 0)
@@ -328,61 +402,137 @@ void DiskFileSystem::Rename(const Path& from, const Path& to)
         else
             Forget(to);
     }
-    if (const std::error_code problem = SyncFolder(to.parent_path()))
+    if (const std::error_code problem = target.own ? SyncFolder(target.At()) : SyncFolder(to.parent_path()))
         throw UnsyncedRenameError("It has its new name, but its folder cannot be synced: " + problem.message(), to);
 }
 
 void DiskFileSystem::Remove(const Path& file)
 {
-    CheckHeld(file);
-    std::error_code error;
-    std::filesystem::remove(file, error);
-    Check(error, file);
+    try
+    {
+        const Place place = Reach(file);
+        const char* name = place.name.c_str();
+        CheckErrno(::unlinkat(place.At(), name, 0) == 0 || errno == ENOENT ||
+                       ((errno == EISDIR || errno == EPERM) && ::unlinkat(place.At(), name, AT_REMOVEDIR) == 0),
+                   file);
+    }
+    catch (const MissingFileError&)
+    {
+    }
     const std::scoped_lock lock(_mutex);
     Forget(file);
 }
 
-void DiskFileSystem::MakeOwnFolder(const Path& folder)
+void DiskFileSystem::ClearWayFor(const Path& file)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(folder, error);
-    if (fs::is_directory(status))
-        return;
-    if (fs::is_symlink(status))
-        Remove(folder);
-    else if (fs::exists(status))
-        SetAside(folder);
-    fs::create_directories(folder, error);
-    Check(error, folder);
+    try
+    {
+        ClearWayAt(Reach(file), file);
+    }
+    catch (const MissingFileError&)
+    {
+    }
 }
 
 // A folder that holds anything may hold something of the player's.
-void DiskFileSystem::ClearWayFor(const Path& file)
+void DiskFileSystem::ClearWayAt(const Place& place, const Path& file)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error)) &&
-        !std::filesystem::is_empty(file, error))
-        SetAside(file);
-    else
-        Remove(file);
+    struct stat facts = {};
+    if (::fstatat(place.At(), place.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0)
+        return CheckErrno(errno == ENOENT, file);
+    if (S_ISDIR(facts.st_mode))
+    {
+        const Descriptor folder(
+            ::openat(place.At(), place.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (folder.Get() < 0 || !IsEmptyFolder(folder.Get()))
+        {
+            SetAside(file);
+            return;
+        }
+    }
+    Remove(file);
 }
 
-void DiskFileSystem::MakeOwnFoldersOf(const Path& file)
+DiskFileSystem::Place DiskFileSystem::Reach(const Path& file) const
 {
     if (!IsInKeptFolder(file))
-        return CreateFoldersFollowingLinksOf(file);
-    MakeKeptFolderAgainIfGone(file);
-    Path folder = _keptFolder;
+        return {Descriptor(), file.string(), false};
+    Descriptor folder = OpenKeptFolder(file);
     for (const Path& part : file.parent_path().lexically_normal().lexically_relative(_keptFolder))
         if (part != ".")
-            MakeOwnFolder(folder /= part);
+            folder = OpenOwnFolder(folder.Get(), part.string(), file);
+    return {std::move(folder), file.filename().string(), true};
+}
+
+DiskFileSystem::Place DiskFileSystem::MakeWayTo(const Path& file)
+{
+    if (!IsInKeptFolder(file))
+    {
+        CreateFoldersFollowingLinksOf(file);
+        return {Descriptor(), file.string(), false};
+    }
+    MakeKeptFolderAgainIfGone(file);
+    Descriptor folder = OpenKeptFolder(file);
+    Path path = _keptFolder;
+    for (const Path& part : file.parent_path().lexically_normal().lexically_relative(_keptFolder))
+        if (part != ".")
+            folder = MakeOwnFolder(folder.Get(), path /= part);
+    return {std::move(folder), file.filename().string(), true};
+}
+
+// The name is compared with what is held first, and then only what is held is used: a name that changes hands
+// afterwards leads nothing elsewhere. A kept folder that has gone is no other's, and holds nothing of the app's until
+// it is made again.
+Descriptor DiskFileSystem::OpenKeptFolder(const Path& file) const
+{
+    if (_hold && !_hold->HoldsWhatHasTheName())
+    {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(_keptFolder, error)))
+            throw FolderNotHeldError(file);
+        throw MissingFileError(file);
+    }
+    Descriptor folder(_hold ? _hold->OpenFolderHeld()
+                            : Descriptor(::open(_keptFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    if (folder.Get() < 0 && (errno == ENOENT || errno == ENOTDIR))
+        throw MissingFileError(file);
+    CheckRead(folder.Get() >= 0, file);
+    return folder;
+}
+
+Descriptor DiskFileSystem::OpenFolder(const Path& folder) const
+{
+    if (!_keptFolder.empty() && folder.lexically_normal() == _keptFolder)
+        return OpenKeptFolder(folder);
+    const Place place = Reach(folder);
+    if (place.own)
+        return OpenOwnFolder(place.At(), place.name, folder);
+    Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.Get() < 0 && errno == ENOENT)
+        throw MissingFileError(folder);
+    CheckRead(opened.Get() >= 0, folder);
+    return opened;
+}
+
+Descriptor DiskFileSystem::MakeOwnFolder(int parent, const Path& folder)
+{
+    const std::string name = folder.filename().string();
+    if (struct stat facts = {}; ::fstatat(parent, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0)
+        CheckErrno(errno == ENOENT, folder);
+    else if (S_ISLNK(facts.st_mode))
+        CheckErrno(::unlinkat(parent, name.c_str(), 0) == 0 || errno == ENOENT, folder);
+    else if (!S_ISDIR(facts.st_mode))
+        SetAside(folder);
+    CheckErrno(::mkdirat(parent, name.c_str(), 0777) == 0 || errno == EEXIST, folder);
+    Descriptor made(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    CheckErrno(made.Get() >= 0, folder);
+    return made;
 }
 
 // The player or a cleaning tool may remove the kept folder while the app runs, and what the app still holds is then
 // all that is left of it. Only a folder that this disk has made itself is taken again: one that has been made or
-// linked in its place by then may be another copy's, or hold what is not the app's. A file in its place is kept
-// whole, as one in place of any folder is.
+// linked in its place by then may be another copy's, or hold what is not the app's, and is refused when it is reached.
+// A file in its place is kept whole, as one in place of any folder is.
 void DiskFileSystem::MakeKeptFolderAgainIfGone(const Path& file)
 {
     namespace fs = std::filesystem;
@@ -393,14 +543,8 @@ void DiskFileSystem::MakeKeptFolderAgainIfGone(const Path& file)
     if (_keptFolder.has_parent_path())
         fs::create_directories(_keptFolder.parent_path(), error);
     Check(error, _keptFolder);
-    // Whatever has the name by the time the folder is made, whether it was there before or came in the meantime, is
-    // written into only when it is the folder held.
     if (::mkdir(_keptFolder.c_str(), 0777) != 0)
-    {
-        if (errno == EEXIST)
-            return CheckHeld(file);
-        CheckErrno(false, _keptFolder);
-    }
+        return CheckErrno(errno == EEXIST, _keptFolder);
     if (_hold && !_hold->HoldAgain())
         throw FileError("The data folder has been made again, but cannot be held", file);
 }
@@ -411,21 +555,6 @@ bool DiskFileSystem::IsInKeptFolder(const Path& file) const
     return !_keptFolder.empty() && !relative.empty() && *relative.begin() != "..";
 }
 
-// A kept folder that has gone is no other's, and is made again by the next write.
-bool DiskFileSystem::IsInFolderNotHeld(const Path& file) const
-{
-    std::error_code error;
-    return _hold && IsInKeptFolder(file) &&
-           std::filesystem::exists(std::filesystem::symlink_status(_keptFolder, error)) &&
-           !_hold->HoldsWhatHasTheName();
-}
-
-void DiskFileSystem::CheckHeld(const Path& file) const
-{
-    if (IsInFolderNotHeld(file))
-        throw FileError("Another folder has taken the name of the data folder", file);
-}
-
 // The reader of a FIFO sees its end as soon as no writer holds it open, so a FIFO that has been appended to is held
 // open until its reader goes away.
 bool DiskFileSystem::TryToAppendToHeldFifo(const Path& file, std::string_view content)
@@ -434,7 +563,7 @@ bool DiskFileSystem::TryToAppendToHeldFifo(const Path& file, std::string_view co
     const auto held = _fifos.find(file);
     if (held == _fifos.end())
         return false;
-    const bool same = IsSameFile(file, held->second);
+    const bool same = IsSameFileAt(file, held->second);
     if (const std::error_code error = same ? TryToWriteAll(held->second, content) : std::error_code();
         same && error != std::errc::broken_pipe)
     {
@@ -446,6 +575,21 @@ bool DiskFileSystem::TryToAppendToHeldFifo(const Path& file, std::string_view co
     ::close(held->second);
     _fifos.erase(held);
     return false;
+}
+
+bool DiskFileSystem::IsSameFileAt(const Path& name, int descriptor) const
+{
+    try
+    {
+        const Place place = Reach(name);
+        struct stat named = {}, open = {};
+        return ::fstatat(place.At(), place.name.c_str(), &named, place.NoFollow(AT_SYMLINK_NOFOLLOW)) == 0 &&
+               ::fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+    }
+    catch (const FileError&)
+    {
+        return false;
+    }
 }
 
 // A file that nothing syncs, such as a copy for a reader, would keep its descriptor for the rest of the run. Once
@@ -478,28 +622,11 @@ void DiskFileSystem::Forget(const Path& file)
         ::close(descriptor);
 }
 
-AppendedFile::AppendedFile(const Path& file) : _path(file), _descriptor(OpenForAppending(file).Release()) {}
-
-AppendedFile::AppendedFile(AppendedFile&& other) noexcept
-    : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1))
-{
-}
-
-AppendedFile& AppendedFile::operator=(AppendedFile&& other) noexcept
-{
-    const Descriptor old(std::exchange(_descriptor, std::exchange(other._descriptor, -1)));
-    _path = std::move(other._path);
-    return *this;
-}
-
-AppendedFile::~AppendedFile()
-{
-    const Descriptor old(_descriptor);
-}
+AppendedFile::AppendedFile(const Path& file) : _path(file), _descriptor(OpenForAppending(AT_FDCWD, file, 0, file)) {}
 
 void AppendedFile::Append(std::string_view content)
 {
-    WriteAll(_descriptor, content, _path);
+    WriteAll(_descriptor.Get(), content, _path);
 }
 
 bool IsSameFile(const Path& name, int descriptor)
@@ -507,6 +634,24 @@ bool IsSameFile(const Path& name, int descriptor)
     struct stat named = {}, open = {};
     return ::stat(name.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev &&
            named.st_ino == open.st_ino;
+}
+
+bool IsEmptyFolder(int folder)
+{
+    Descriptor listed(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* entries = listed.Get() >= 0 ? ::fdopendir(listed.Get()) : nullptr;
+    if (!entries)
+        return false;
+    const Directory listing(entries);
+    listed.Release();
+    try
+    {
+        return NextName(listing.get(), ".") == nullptr;
+    }
+    catch (const FileError&)
+    {
+        return false;
+    }
 }
 
 IFileSystem& Files()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/Descriptor.h"
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -51,6 +53,18 @@ public:
     using FileError::FileError;
 };
 
+/// A file of the data folder while another folder has taken the folder's name: what that one holds is none of this
+/// app's, and nothing is read from it or written into it. The app's own file may well be whole, so this is never taken
+/// for damage, and a write is tried again later.
+class FolderNotHeldError : public TransientFileError
+{
+public:
+    explicit FolderNotHeldError(const Path& file)
+        : TransientFileError("Another folder has taken the name of the data folder", file)
+    {
+    }
+};
+
 /// Well above whatever the app writes, so that a file that goes on without end is never read to its end. Nothing longer
 /// is written either, as no read would take it.
 constexpr std::size_t StoredFileLimit = 16 * 1024 * 1024;
@@ -74,22 +88,24 @@ public:
     IFileSystem& operator=(const IFileSystem&) = delete;
     virtual ~IFileSystem() = default;
 
-    /// Whether a plain file has the name, or a link that leads to one.
+    /// Whether a plain file has the name, or, where links are followed, a link that leads to one.
     virtual bool Exists(const Path& file) const = 0;
     /// Whether anything at all has the name: a file, a folder, a link (also one that leads nowhere), a FIFO.
     virtual bool IsTaken(const Path& name) const = 0;
-    /// Only a plain file is read. Anything else is refused at once, and nothing waits for a writer or a device. A file
-    /// longer than StoredFileLimit is refused too, with TooLongFileError, before it has been read further.
-    /// TransientFileError tells a failure that says nothing of the file.
+    /// Only a plain file is read. Anything else is refused at once, and nothing waits for a writer or a device; in the
+    /// data folder a link is refused too, as no stored file is read through one. A file longer than StoredFileLimit is
+    /// refused as well, with TooLongFileError, before it has been read further. TransientFileError tells a failure that
+    /// says nothing of the file.
     virtual Bytes Read(const Path& file) const = 0;
-    /// The files directly in a folder, sorted; none when the folder is missing.
+    /// The files directly in a folder, sorted; none when the folder is missing. A listing that fails throws, and
+    /// TransientFileError tells a failure that says nothing of the folder.
     virtual std::vector<Path> List(const Path& folder) const = 0;
 
     /// Creates missing folders, and makes the file anew: whatever had its name, a link above all, is removed and never
     /// written through, but a folder that holds anything is set aside. Until it is synced, a power cut may leave any
     /// part of the content. A file that is never synced costs nothing for long: only the newest few wait for it.
     /// Content longer than StoredFileLimit is refused with TooLongFileError before anything is touched.
-    virtual void Write(const Path& file, std::string_view content) = 0;
+    void Write(const Path& file, std::string_view content);
     /// Never waits: a FIFO that nobody reads, or whose reader does not keep up, makes it fail. A FIFO once written to
     /// may be held open until its reader goes away, so that the reader does not see an end after each line.
     virtual void Append(const Path& file, std::string_view content) = 0;
@@ -113,6 +129,9 @@ public:
     Path SetAside(const Path& name);
 
 private:
+    /// Write, once the content is known to be no longer than a read takes.
+    virtual void WriteWithinLimit(const Path& file, std::string_view content) = 0;
+
     std::atomic<bool> _toldOfUnsyncedFolder = false;
 };
 
@@ -127,6 +146,9 @@ public:
 
     /// Whether what has the folder's name now is the folder held, and not another made or linked in its place.
     virtual bool HoldsWhatHasTheName() = 0;
+    /// The folder held, opened once more for the caller to keep, whatever has its name by now; none when nothing is
+    /// held, with errno telling why.
+    virtual Descriptor OpenFolderHeld() = 0;
     /// Once the folder has gone and this copy has made it again: holds the new one in its place, and tells whether it
     /// could, as another copy may have been quicker.
     virtual bool HoldAgain() = 0;
@@ -136,9 +158,10 @@ class DiskFileSystem final : public IFileSystem
 {
 public:
     DiskFileSystem() = default;
-    /// Below the folder, every folder on the way to a file that is written is a folder of its own, never a link that
-    /// leads out of it. The folder itself is used as it is named, even when it is a link, and made again when it has
-    /// gone.
+    /// Inside the folder nothing is reached through a link: every folder on the way to a file is a folder of its own,
+    /// and a link at a file's name is neither read nor written through. The folder itself is used as it is named, even
+    /// when it is a link, and made again when it has gone. Once a hold keeps it, everything in it is reached through
+    /// the folder held, never through its name.
     explicit DiskFileSystem(const Path& keptFolder);
     ~DiskFileSystem() override;
 
@@ -148,7 +171,6 @@ public:
     /// At most `limit` bytes and one more, whatever the file says its size is, so that a longer file shows.
     Bytes Read(const Path& file, std::size_t limit) const;
     std::vector<Path> List(const Path& folder) const override;
-    void Write(const Path& file, std::string_view content) override;
     void Append(const Path& file, std::string_view content) override;
     void Sync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
@@ -158,26 +180,48 @@ public:
     /// holds anything is set aside whole.
     void ClearWayFor(const Path& file);
 
-    /// From now on nothing is written into a folder that has the kept folder's name unless the hold holds it, and one
-    /// that this disk makes again, since it had gone, is held again before anything goes into it.
+    /// From now on everything in the kept folder is reached through the folder that the hold holds, and only while
+    /// that folder has the kept folder's name. One that this disk makes again, since it had gone, is held again before
+    /// anything goes into it.
     void KeepFolderHeldBy(IFolderHold& hold) { _hold = &hold; }
 
 private:
-    /// Makes the folder, and those above it, when missing. A link in its place is replaced by a folder and never
-    /// followed; anything else in its place is set aside.
-    void MakeOwnFolder(const Path& folder);
-    /// Below the kept folder, each folder on the way to the file is made a folder of its own. Elsewhere the folders
-    /// are made as for anyone, through whatever links lead to them.
-    void MakeOwnFoldersOf(const Path& file);
-    /// Makes the kept folder again when it has gone, and refuses to write into one that is not held.
+    /// Where a file is: the folder that holds it, open, and its name in there. Outside the kept folder the folder is
+    /// the working one and the name the whole path, each taken as any program takes them.
+    struct Place
+    {
+        Descriptor folder;
+        std::string name;
+        /// Whether it is in the kept folder, where no link is followed.
+        bool own = false;
+
+        int At() const;
+        /// The flags of an open or a look that follows no link in the kept folder.
+        int NoFollow(int flag) const { return own ? flag : 0; }
+    };
+
+    void WriteWithinLimit(const Path& file, std::string_view content) override;
+    /// Finds the folder that holds the file, making none. Throws FileError.
+    Place Reach(const Path& file) const;
+    /// Finds the folder that holds the file, making each folder on the way that is missing. Below the kept folder each
+    /// is made a folder of its own. Elsewhere the folders are made as for anyone, through whatever links lead to them.
+    Place MakeWayTo(const Path& file);
+    /// The kept folder: the one held while it has the name, or else the one of the name. Throws FolderNotHeldError when
+    /// another folder has taken the name of the one held.
+    Descriptor OpenKeptFolder(const Path& file) const;
+    /// The folder itself, to be listed.
+    Descriptor OpenFolder(const Path& folder) const;
+    /// Makes the folder at its place when missing. A link in its place is replaced by a folder and never followed;
+    /// anything else in its place is set aside.
+    Descriptor MakeOwnFolder(int parent, const Path& folder);
+    /// Makes the kept folder again when it has gone, and holds it again.
     void MakeKeptFolderAgainIfGone(const Path& file);
     bool IsInKeptFolder(const Path& file) const;
-    /// Whether something that is not the held folder has the kept folder's name, and the file would be in it.
-    bool IsInFolderNotHeld(const Path& file) const;
-    /// Throws FileError when the file would be in a folder that is not held.
-    void CheckHeld(const Path& file) const;
+    void ClearWayAt(const Place& place, const Path& file);
     /// Tells whether the FIFO of this name was held open and has taken the content.
     bool TryToAppendToHeldFifo(const Path& file, std::string_view content);
+    /// Whether what has the name now is the file open as the descriptor.
+    bool IsSameFileAt(const Path& name, int descriptor) const;
     // These three are called with the lock held.
     void Hold(const Path& file, int descriptor);
     int TakeHeld(const Path& file);
@@ -206,20 +250,20 @@ class AppendedFile
 public:
     /// Creates the file when it is missing. Throws FileError, also for a FIFO that nobody reads.
     explicit AppendedFile(const Path& file);
-    AppendedFile(AppendedFile&& other) noexcept;
-    AppendedFile& operator=(AppendedFile&& other) noexcept;
-    ~AppendedFile();
 
     /// Throws FileError.
     void Append(std::string_view content);
 
 private:
     Path _path;
-    int _descriptor = -1;
+    Descriptor _descriptor;
 };
 
 /// Whether what has the name now, a link followed, is the file that is open as the descriptor.
 bool IsSameFile(const Path& name, int descriptor);
+/// Whether the open folder has no name in it at all, not even one that leads nowhere. A folder that cannot be listed
+/// may hold anything, and is not empty.
+bool IsEmptyFolder(int folder);
 
 IFileSystem& Files();
 /// Ends the run over a stored file that could not be read but may be whole, so that nothing is written in its place

@@ -39,6 +39,11 @@ Bytes MemoryFileSystem::Read(const Path& file) const
 std::vector<Path> MemoryFileSystem::List(const Path& folder) const
 {
     const std::scoped_lock lock(_mutex);
+    if (int& failing = _failingListings[folder]; failing > 0)
+    {
+        --failing;
+        throw TransientFileError(TooManyOpenFiles, folder);
+    }
     std::vector<Path> files;
     for (const auto& [path, file] : _files)
         if (path.parent_path() == folder)
@@ -46,10 +51,8 @@ std::vector<Path> MemoryFileSystem::List(const Path& folder) const
     return files;
 }
 
-void MemoryFileSystem::Write(const Path& file, std::string_view content)
+void MemoryFileSystem::WriteWithinLimit(const Path& file, std::string_view content)
 {
-    if (content.size() > StoredFileLimit)
-        throw TooLongFileError(file);
     AddTo(file, content, true);
 }
 
@@ -102,6 +105,12 @@ void MemoryFileSystem::FailReadsOf(const Path& file, int count)
 {
     const std::scoped_lock lock(_mutex);
     Existing(file).failingReads = count;
+}
+
+void MemoryFileSystem::FailListingsOf(const Path& folder, int count)
+{
+    const std::scoped_lock lock(_mutex);
+    _failingListings[folder] = count;
 }
 
 void MemoryFileSystem::Reboot()

@@ -19,7 +19,6 @@ public:
     bool IsTaken(const Path& name) const override { return Exists(name); }
     Bytes Read(const Path& file) const override;
     std::vector<Path> List(const Path& folder) const override;
-    void Write(const Path& file, std::string_view content) override;
     void Append(const Path& file, std::string_view content) override;
     void Sync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
@@ -35,6 +34,8 @@ public:
     void SetReadable(const Path& file, bool readable);
     /// Makes the next `count` reads of the file fail as they do when the app has too many files open.
     void FailReadsOf(const Path& file, int count);
+    /// Makes the next `count` listings of the folder fail in the same way.
+    void FailListingsOf(const Path& folder, int count);
 
     /// Cuts the power just before this operation. The app does not notice, but Reboot forgets all that it did since.
     void CutPowerAt(int operation) { _cutAt = operation; }
@@ -52,6 +53,7 @@ private:
     };
     using Image = std::map<Path, File>;
 
+    void WriteWithinLimit(const Path& file, std::string_view content) override;
     /// Counts an operation, and tells whether it is to succeed.
     bool BeginOperation();
     File& Existing(const Path& file);
@@ -59,6 +61,7 @@ private:
 
     mutable std::mutex _mutex;
     Image _files;
+    mutable std::map<Path, int> _failingListings;
     std::optional<Image> _atPowerCut;
     int _operations = 0;
     int _cutAt = -1;

@@ -103,8 +103,8 @@ std::optional<std::string> Open(const Path& file)
         });
 }
 
-// A folder, a FIFO or a link to nothing at the name holds no game, and gives way as a damaged file does. It is kept
-// whole all the same, and out of the way of the files that take its place.
+// A folder, a FIFO or a link, which is never read through, holds no game, and gives way as a damaged file does. It is
+// kept whole all the same, and out of the way of the files that take its place.
 bool SetAsideIfNoFile(const Path& file)
 {
     if (Files().Exists(file) || !Files().IsTaken(file))

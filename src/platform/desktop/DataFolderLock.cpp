@@ -3,7 +3,6 @@
 #include "engine/core/Logger.h"
 #include "platform/desktop/StartError.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -44,28 +43,6 @@ void ClearWayForLock(const Path& file)
     }
 }
 
-// Anything at all, even a name that leads nowhere.
-bool IsEmptyFolder(int folder)
-{
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!entries)
-    {
-        if (listed >= 0)
-            ::close(listed);
-        return false;
-    }
-    bool empty = true;
-    while (const dirent* entry = ::readdir(entries))
-        if (const std::string_view name = entry->d_name; name != "." && name != "..")
-        {
-            empty = false;
-            break;
-        }
-    ::closedir(entries);
-    return empty;
-}
-
 StartError AnotherCopy(const Path& folder)
 {
     return StartError("another copy is already running on the data folder " + folder.string());
@@ -77,24 +54,37 @@ StartError Cannot(std::string_view what, const Path& path, int problem)
     return StartError(fmt::format("cannot {} {}: {}", what, path.string(), std::strerror(problem)));
 }
 
-} // namespace
-
-DataFolderLock::~DataFolderLock()
+// The folder of that name, opened as the flags say. Throws StartError.
+Engine::Descriptor OpenFolder(const Path& folder, int flags)
 {
-    Close();
+    Engine::Descriptor opened(::open(folder.c_str(), flags | O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.Get() < 0)
+        throw Cannot("open the data folder", folder, errno);
+    return opened;
 }
 
-void DataFolderLock::Close()
+} // namespace
+
+DataFolderLock::DataFolderLock(Path folder, Engine::Descriptor opened)
+    : _path(std::move(folder)), _folder(std::move(opened))
 {
-    for (int* descriptor : {&_file, &_folder})
-        if (*descriptor >= 0)
-            ::close(std::exchange(*descriptor, -1));
 }
 
 bool DataFolderLock::HoldsWhatHasTheName()
 {
     const std::scoped_lock lock(_mutex);
-    return _folder >= 0 && Engine::IsSameFile(_path, _folder);
+    return _folder.Get() >= 0 && Engine::IsSameFile(_path, _folder.Get());
+}
+
+Engine::Descriptor DataFolderLock::OpenFolderHeld()
+{
+    const std::scoped_lock lock(_mutex);
+    if (_folder.Get() < 0)
+    {
+        errno = EBADF;
+        return Engine::Descriptor();
+    }
+    return Engine::Descriptor(::fcntl(_folder.Get(), F_DUPFD_CLOEXEC, 0));
 }
 
 bool DataFolderLock::HoldAgain()
@@ -103,9 +93,8 @@ bool DataFolderLock::HoldAgain()
     try
     {
         std::unique_ptr<DataFolderLock> renewed = ClaimMade(_path);
-        Close();
-        _folder = std::exchange(renewed->_folder, -1);
-        _file = std::exchange(renewed->_file, -1);
+        _folder = std::move(renewed->_folder);
+        _file = std::move(renewed->_file);
         return true;
     }
     catch (const StartError& error)
@@ -122,13 +111,17 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Claim(const Path& folder)
     std::filesystem::create_directories(folder, error);
     if (error)
         throw StartError(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
+    return ClaimOpened(folder, OpenFolder(folder, 0));
+}
 
-    auto lock = std::make_unique<DataFolderLock>();
-    lock->_path = folder;
-    lock->_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock->_folder < 0)
-        throw Cannot("open the data folder", folder, errno);
-    lock->Lock(false);
+// Only while the name still leads to the folder open is the way to the lock file cleared by that name.
+std::unique_ptr<DataFolderLock> DataFolderLock::ClaimOpened(const Path& folder, Engine::Descriptor opened)
+{
+    auto lock = std::make_unique<DataFolderLock>(folder, std::move(opened));
+    lock->LockFolder();
+    if (Engine::IsSameFile(folder, lock->_folder.Get()))
+        ClearWayForLock(folder / "lock");
+    lock->LockFile();
     return lock;
 }
 
@@ -136,41 +129,38 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Claim(const Path& folder)
 // another player's game. The one made holds nothing yet: not even the lock file, which only this copy makes in it.
 std::unique_ptr<DataFolderLock> DataFolderLock::ClaimMade(const Path& folder)
 {
-    auto lock = std::make_unique<DataFolderLock>();
-    lock->_path = folder;
-    lock->_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (lock->_folder < 0)
-        throw Cannot("open the data folder", folder, errno);
-    lock->Lock(true);
+    auto lock = std::make_unique<DataFolderLock>(folder, OpenFolder(folder, O_NOFOLLOW));
+    lock->LockFolder();
+    if (!Engine::IsEmptyFolder(lock->_folder.Get()))
+        throw StartError("the data folder " + folder.string() + " has been replaced since it was made");
+    lock->LockFile();
     return lock;
 }
 
-// The folder is held before anything in it is touched, and the lock file is the one in the folder held, whatever has
-// the folder's name by then. A file system that cannot lock a folder still has the lock file.
-void DataFolderLock::Lock(bool madeNow)
+// The folder is held before anything in it is touched. A file system that cannot lock a folder still has the lock file.
+void DataFolderLock::LockFolder()
 {
-    if (::flock(_folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    if (::flock(_folder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw AnotherCopy(_path);
+}
 
+void DataFolderLock::LockFile()
+{
     const Path file = _path / "lock";
-    if (madeNow && !IsEmptyFolder(_folder))
-        throw StartError("the data folder " + _path.string() + " has been replaced since it was made");
-    if (!madeNow && Engine::IsSameFile(_path, _folder))
-        ClearWayForLock(file);
-    _file = ::openat(_folder, "lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (_file < 0)
+    _file = Engine::Descriptor(::openat(_folder.Get(), "lock", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (_file.Get() < 0)
         throw Cannot("open the lock file", file, errno);
     struct stat facts = {};
-    if (::fstat(_file, &facts) != 0 || !S_ISREG(facts.st_mode))
+    if (::fstat(_file.Get(), &facts) != 0 || !S_ISREG(facts.st_mode))
         throw StartError("the lock file " + file.string() + " is not a plain file");
-    if (::flock(_file, LOCK_EX | LOCK_NB) != 0)
+    if (::flock(_file.Get(), LOCK_EX | LOCK_NB) != 0)
         throw errno == EWOULDBLOCK ? AnotherCopy(_path) : Cannot("lock the file", file, errno);
 
     // The process id is only for a reader. A file that has other names as well, hard links elsewhere, may be one that
     // matters, and is left as it is.
     const std::string holder = std::to_string(::getpid()) + '\n';
-    if (facts.st_nlink == 1 && ::ftruncate(_file, 0) == 0)
-        static_cast<void>(::write(_file, holder.data(), holder.size()));
+    if (facts.st_nlink == 1 && ::ftruncate(_file.Get(), 0) == 0)
+        static_cast<void>(::write(_file.Get(), holder.data(), holder.size()));
 }
 
 } // namespace Platform

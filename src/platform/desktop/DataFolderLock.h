@@ -17,12 +17,16 @@ class DataFolderLock final : public Engine::IFolderHold
 public:
     /// Creates the folder when it is missing. A link of that name is followed. Throws StartError.
     static std::unique_ptr<DataFolderLock> Claim(const Engine::Path& folder);
+    /// Claims the folder that is open, which had that name when it was opened: whatever has the name by now, the lock
+    /// is taken in the folder open, and nothing else is touched. Throws StartError.
+    static std::unique_ptr<DataFolderLock> ClaimOpened(const Engine::Path& folder, Engine::Descriptor opened);
 
-    DataFolderLock() = default;
-    ~DataFolderLock() override;
+    /// Holds nothing yet.
+    DataFolderLock(Engine::Path folder, Engine::Descriptor opened);
 
     /// The folder that the name leads to now, a link followed as at the claim, against the one locked.
     bool HoldsWhatHasTheName() override;
+    Engine::Descriptor OpenFolderHeld() override;
     /// Once the folder has gone and been made again, holds the new one in its place, unless another copy has been
     /// quicker; that is logged.
     bool HoldAgain() override;
@@ -30,14 +34,16 @@ public:
 private:
     /// The folder that this copy has just made under that name, never a link put there since nor another folder.
     static std::unique_ptr<DataFolderLock> ClaimMade(const Engine::Path& folder);
-    /// Locks the folder that is open, and the file "lock" in it. Throws StartError.
-    void Lock(bool madeNow);
-    void Close();
+    /// Keeps other copies out of the folder open. Throws StartError.
+    void LockFolder();
+    /// Opens the file "lock" in the folder open, whatever has the folder's name by then, and locks it. Throws
+    /// StartError.
+    void LockFile();
 
     Engine::Path _path;
     std::mutex _mutex;
-    int _folder = -1;
-    int _file = -1;
+    Engine::Descriptor _folder;
+    Engine::Descriptor _file;
 };
 
 } // namespace Platform

@@ -104,10 +104,20 @@ Engine::Path DesktopDevice::StateFile(const std::string& service)
     return StateFolder() / (service + ".json");
 }
 
+// A listing that fails for a reason that says nothing of the folder may have missed every record, so the run ends
+// over it as over such a read, and leaves them as they are. One that says something of the folder, that it is no
+// folder of the app's, finds nothing kept, as if each record had failed to be read.
 void DesktopDevice::ReadStates()
 {
     const std::scoped_lock lock(_stateMutex);
-    for (const Engine::Path& file : Engine::Files().List(StateFolder()))
+    const auto unlisted = [](const Engine::TransientFileError& error) {
+        Engine::AbandonRunOver(error);
+        return std::vector<Engine::Path>();
+    };
+    const std::vector<Engine::Path> files =
+        Engine::ReadStored<Engine::FileError>([] { return Engine::Files().List(StateFolder()); }, unlisted,
+                                              [](const Engine::FileError&) { return std::vector<Engine::Path>(); });
+    for (const Engine::Path& file : files)
         if (file.extension() == ".json")
             try
             {
