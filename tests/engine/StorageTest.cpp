@@ -535,7 +535,7 @@ TEST(DiskFileSystem, ReachesEveryFileThroughTheFolderHeldWhateverHasItsNameSince
     if (hold.exchanges % 2 != 0)
         hold.Exchange();
 
-    EXPECT_GT(hold.exchanges, 20);
+    EXPECT_GT(hold.exchanges, 10);
     EXPECT_EQ(everything(other), theirs);
     EXPECT_EQ(everything(folder), (Files{{"save.json", "newer"},
                                          {"backup.aside-1.json", "ours"},

@@ -290,7 +290,7 @@ TEST(DiskFaults, AFolderThatIsNotHeldForAMomentSetsNothingOfThePlayersAside)
 {
     struct MomentaryHold final : Engine::IFolderHold
     {
-        bool HoldsWhatHasTheName() override { return ++looks != notHeldAt; }
+        bool HoldsWhatHasTheName() override { return !away && ++looks != notHeldAt; }
         Engine::Descriptor OpenFolderHeld() override
         {
             return Engine::Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -299,6 +299,7 @@ TEST(DiskFaults, AFolderThatIsNotHeldForAMomentSetsNothingOfThePlayersAside)
         Engine::Path folder;
         int notHeldAt = 0;
         int looks = 0;
+        bool away = false;
     };
     const QTemporaryDir scratch;
     MomentaryHold hold;
@@ -316,6 +317,11 @@ TEST(DiskFaults, AFolderThatIsNotHeldForAMomentSetsNothingOfThePlayersAside)
         SaveFiles::Write({.wasSaved = true, .startingPlayer = look % 3});
     }
     hold.notHeldAt = 0;
+    // A pause while the other folder has the name finds the save where it was, and owes nothing once the name is back.
+    hold.away = true;
+    SaveFiles::WriteAgainIfGone();
+    hold.away = false;
+    EXPECT_EQ(Engine::Unwritten().Summary(), std::nullopt);
     EXPECT_TRUE(SaveFiles::Write(newest));
     for (const auto& entry : std::filesystem::directory_iterator(hold.folder))
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("aside"))) << "was set aside";

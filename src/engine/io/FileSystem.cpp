@@ -248,14 +248,14 @@ int DiskFileSystem::Place::At() const
     return folder.Get() >= 0 ? folder.Get() : AT_FDCWD;
 }
 
-// What is in a folder that is not held is none of this app's: the app's own files have gone with its folder, and are
-// written again, or refused, as when the folder has gone. Nothing is read from it either. In the kept folder a link is
+// What is in a folder that is not held is none of this app's, so these look in the folder held, whatever has its name:
+// the app's own files are still there, or have gone with it, and are then written again. In the kept folder a link is
 // no file, since none is read through.
 bool DiskFileSystem::Exists(const Path& file) const
 {
     try
     {
-        const Place place = Reach(file);
+        const Place place = ReachToLook(file);
         struct stat facts = {};
         return ::fstatat(place.At(), place.name.c_str(), &facts, place.NoFollow(AT_SYMLINK_NOFOLLOW)) == 0 &&
                S_ISREG(facts.st_mode);
@@ -270,7 +270,7 @@ bool DiskFileSystem::IsTaken(const Path& name) const
 {
     try
     {
-        const Place place = Reach(name);
+        const Place place = ReachToLook(name);
         struct stat facts = {};
         return ::fstatat(place.At(), place.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0;
     }
@@ -457,7 +457,24 @@ DiskFileSystem::Place DiskFileSystem::Reach(const Path& file) const
 {
     if (!IsInKeptFolder(file))
         return {Descriptor(), file.string(), false};
-    Descriptor folder = OpenKeptFolder(file);
+    return ReachBelow(OpenKeptFolder(file), file);
+}
+
+// While another folder has the name for a moment, the player's files are still where they were, and a question of
+// them is never refused: a save would otherwise look missing, and be written again into the folder that is not held,
+// which refuses it and leaves it owed after the name has come back.
+DiskFileSystem::Place DiskFileSystem::ReachToLook(const Path& file) const
+{
+    if (!IsInKeptFolder(file) || !_hold)
+        return Reach(file);
+    Descriptor folder = _hold->OpenFolderHeld();
+    if (folder.Get() < 0)
+        throw MissingFileError(file);
+    return ReachBelow(std::move(folder), file);
+}
+
+DiskFileSystem::Place DiskFileSystem::ReachBelow(Descriptor folder, const Path& file) const
+{
     for (const Path& part : file.parent_path().lexically_normal().lexically_relative(_keptFolder))
         if (part != ".")
             folder = OpenOwnFolder(folder.Get(), part.string(), file);

@@ -203,6 +203,9 @@ private:
     void WriteWithinLimit(const Path& file, std::string_view content) override;
     /// Finds the folder that holds the file, making none. Throws FileError.
     Place Reach(const Path& file) const;
+    /// Finds the folder that holds the file in the folder held, whatever has the kept folder's name for the moment.
+    Place ReachToLook(const Path& file) const;
+    Place ReachBelow(Descriptor folder, const Path& file) const;
     /// Finds the folder that holds the file, making each folder on the way that is missing. Below the kept folder each
     /// is made a folder of its own. Elsewhere the folders are made as for anyone, through whatever links lead to them.
     Place MakeWayTo(const Path& file);
