@@ -293,6 +293,23 @@ TEST(DesktopDeviceState, ARecordThatCannotBeReadIsKeptAsideWholeAndReadsAsNew)
     }
 }
 
+// A record kept aside in an earlier run is the player's to look at, and may be large: no start reads it again, nor
+// mistakes a record of a service for one.
+TEST(DesktopDeviceState, ARecordKeptAsideIsNotReadAgain)
+{
+    const Engine::Path aside = "/data/device/Consent.aside-1.json";
+    Testing::TestRun run;
+    run.Disk->Write(aside, R"({"answer":1})");
+    run.Disk->FailReadsOf(aside, 1);
+    run.Launch();
+    EXPECT_THROW(run.Disk->Read(aside), Engine::TransientFileError) << "The start read the record kept aside";
+
+    for (const auto& [name, setAside] :
+         {std::pair("Zendesk.aside-12.json", true), std::pair("Zendesk.json", false),
+          std::pair("Zendesk.aside-.json", false), std::pair("Zendesk.aside-1x.json", false)})
+        EXPECT_EQ(Engine::IsSetAside(name), setAside) << name;
+}
+
 // A listing of the records that fails for a reason that says nothing of them may have missed every one, such as the
 // player's answer to the consent form, which must not be asked again and written over.
 TEST(DesktopDeviceState, AListingThatFailsForAReasonThatSaysNothingOfTheFolderEndsTheRunAndRewritesNothing)

@@ -646,6 +646,14 @@ void AppendedFile::Append(std::string_view content)
     WriteAll(_descriptor.Get(), content, _path);
 }
 
+bool IsSetAside(const Path& name)
+{
+    const std::string number = name.stem().extension().string();
+    constexpr std::string_view Mark = ".aside-";
+    return number.size() > Mark.size() && number.starts_with(Mark) &&
+           std::ranges::all_of(number.substr(Mark.size()), [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 bool IsSameFile(const Path& name, int descriptor)
 {
     struct stat named = {}, open = {};

@@ -262,6 +262,8 @@ private:
     Descriptor _descriptor;
 };
 
+/// Whether the name is one that IFileSystem::SetAside gives.
+bool IsSetAside(const Path& name);
 /// Whether what has the name now, a link followed, is the file that is open as the descriptor.
 bool IsSameFile(const Path& name, int descriptor);
 /// Whether the open folder has no name in it at all, not even one that leads nowhere. A folder that cannot be listed

@@ -117,8 +117,9 @@ void DesktopDevice::ReadStates()
     const std::vector<Engine::Path> files =
         Engine::ReadStored<Engine::FileError>([] { return Engine::Files().List(StateFolder()); }, unlisted,
                                               [](const Engine::FileError&) { return std::vector<Engine::Path>(); });
+    // A record set aside is kept for the player, and no service's to read: it may be large, and is left alone.
     for (const Engine::Path& file : files)
-        if (file.extension() == ".json")
+        if (file.extension() == ".json" && !Engine::IsSetAside(file))
             try
             {
                 _newest.emplace(file.stem().string(), Engine::Files().Read(file));
