@@ -661,16 +661,13 @@ bool IsSameFile(const Path& name, int descriptor)
            named.st_ino == open.st_ino;
 }
 
+// The folder is listed through a descriptor of its own, so that the caller's keeps its place.
 bool IsEmptyFolder(int folder)
 {
-    Descriptor listed(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    DIR* entries = listed.Get() >= 0 ? ::fdopendir(listed.Get()) : nullptr;
-    if (!entries)
-        return false;
-    const Directory listing(entries);
-    listed.Release();
     try
     {
+        const Directory listing =
+            StartListing(Descriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), ".");
         return NextName(listing.get(), ".") == nullptr;
     }
     catch (const FileError&)

@@ -105,8 +105,8 @@ Engine::Path DesktopDevice::StateFile(const std::string& service)
 }
 
 // A listing that fails for a reason that says nothing of the folder may have missed every record, so the run ends
-// over it as over such a read, and leaves them as they are. One that says something of the folder, that it is no
-// folder of the app's, finds nothing kept, as if each record had failed to be read.
+// over it as over such a read, and leaves them as they are. A folder that refuses to be listed, not the game's to
+// read, finds nothing kept; one that is missing, or is a link or a file in place of a folder, lists as empty.
 void DesktopDevice::ReadStates()
 {
     const std::scoped_lock lock(_stateMutex);
