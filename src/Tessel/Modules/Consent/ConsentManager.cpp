@@ -98,26 +98,11 @@ void ConsentManager::ReportIfFirstAnswer(bool allowsTargetedAds) const
 }
 
 // In Europe the panel's Play only lets the form ask, so the first answer is the form's, reported once it is given and
-// never before: a player who refuses has no record of a consent.
+// never before: a player who refuses has no record of a consent. The answers that follow it report it (see
+// SubscribeForAnalytics), and a European's answers are followed from the start.
 void ConsentManager::ReportFirstAnswerOfTheForm()
 {
-    if (_terms.IsDataInitialized())
-        return;
-
-    struct Pending
-    {
-        Engine::SubscriptionId Given, Withdrawn;
-    };
-    const auto pending = std::make_shared<Pending>();
-    const auto report = [this, pending](bool isGiven) {
-        return [this, pending, isGiven] {
-            Ads().OnConsentGiven.Unsubscribe(pending->Given);
-            Ads().OnConsentWithdrawn.Unsubscribe(pending->Withdrawn);
-            Analytics::SendConsentAnalytic(isGiven);
-        };
-    };
-    pending->Given = Ads().OnConsentGiven.Subscribe(*this, report(true));
-    pending->Withdrawn = Ads().OnConsentWithdrawn.Subscribe(*this, report(false));
+    _awaitsFirstAnswer = !_terms.IsDataInitialized();
 }
 
 void ConsentManager::SubscribeForAnalytics()
@@ -129,6 +114,8 @@ void ConsentManager::SubscribeForAnalytics()
         return [this, isGiven] {
             if (!Ads().IsRepeatedAnswer())
                 Analytics::SendConsentSettingsAnalytic(isGiven);
+            if (std::exchange(_awaitsFirstAnswer, false))
+                Analytics::SendConsentAnalytic(isGiven);
         };
     };
     Ads().OnConsentGiven.Subscribe(*this, report(true));

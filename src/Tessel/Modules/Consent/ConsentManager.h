@@ -46,6 +46,8 @@ private:
     Engine::Action _showLoadingScreenFunc;
     Engine::Action _hideLoadingScreenFunc;
     bool _isSubscribedForAnalytics = false;
+    /// The form asks a European for a first answer, which is reported once given.
+    bool _awaitsFirstAnswer = false;
 };
 
 } // namespace Tessel
