@@ -4,6 +4,7 @@
 #include "engine/core/Logger.h"
 #include "engine/io/UnwrittenFiles.h"
 #include "engine/routines/Routine.h"
+#include "engine/text/Text.h"
 #include "platform/Journal.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ui/DeviceTexts.h"
@@ -31,6 +32,11 @@ DesktopDevice& DesktopDevice::Install(DeviceProfile profile)
 DesktopDevice& DesktopDevice::Current()
 {
     return Engine::PerRun<DesktopDevice>();
+}
+
+std::string DesktopDevice::CountryCode() const
+{
+    return Engine::ToUpper(_profile.country);
 }
 
 void DesktopDevice::SetOnline(bool online)

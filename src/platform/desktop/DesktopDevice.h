@@ -47,6 +47,8 @@ public:
     static DesktopDevice& Current();
 
     const DeviceProfile& GetProfile() const { return _profile; }
+    /// The country as the device reports it: in capitals, however the profile writes it.
+    std::string CountryCode() const;
     /// For a test that changes what the services will answer from now on.
     DeviceProfile& EditProfile() { return _profile; }
     void SetOnline(bool online);

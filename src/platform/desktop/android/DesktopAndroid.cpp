@@ -96,7 +96,7 @@ void DefineUtility(DesktopDevice& device)
 {
     const auto sizeInDp = [] { return Screen().Size() / Screen().PixelsPerDp(); };
     AndroidObject& utility = Android().DefineClass("com.tessel.NativeUtility");
-    utility.Define("GetCountryCode", [&device] { return Engine::ToUpper(device.GetProfile().country); })
+    utility.Define("GetCountryCode", [&device] { return device.CountryCode(); })
         .Define("GetDeviceOsVersion", [&device] { return device.GetProfile().apiLevel; })
         .Define("GetScreenWidthInDP", [=] { return sizeInDp().x; })
         .Define("GetScreenHeightInDP", [=] { return sizeInDp().y; })

@@ -29,14 +29,12 @@ struct FormTexts
 };
 BOOST_DESCRIBE_STRUCT(FormTexts, (), (title, message, consent, refuse))
 
-// Where the vendor's server would ask for a form. The profile's country is read as the device reports it, in capitals,
-// so that a profile that writes it otherwise is asked as the game expects.
+// Where the vendor's server would ask for a form.
 bool IsFormRequiredHere()
 {
     constexpr std::string_view Countries =
         "AT BE BG CH CY CZ DE DK EE ES FI FR GB GR HR HU IE IS IT LI LT LU LV MT NL NO PL PT RO SE SI SK";
-    const std::string country = Engine::ToUpper(DesktopDevice::Current().GetProfile().country);
-    return std::ranges::count(Engine::Split(Countries, ' '), country) > 0;
+    return std::ranges::count(Engine::Split(Countries, ' '), DesktopDevice::Current().CountryCode()) > 0;
 }
 
 void Answer(const std::string& method, std::function<void(bool)> answer)
