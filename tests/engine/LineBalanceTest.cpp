@@ -30,9 +30,8 @@ std::string LinesAt(const QString& text, const QFont& font, qreal width)
         lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
-    constexpr QChar NonBreakingHyphen(0x2011);
     constexpr QChar WordJoiner(0x2060);
-    return lines.join(" / ").replace(QChar::Nbsp, ' ').replace(NonBreakingHyphen, '-').remove(WordJoiner).toStdString();
+    return lines.join(" / ").replace(QChar::Nbsp, ' ').remove(WordJoiner).toStdString();
 }
 
 std::string LinesShown(Shown shown, const QString& text, int pixelSize, qreal width)

@@ -1,27 +1,20 @@
 #include "support/RuntimeFolder.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace Testing
 {
 
-// A folder made by mkdtemp is open to its user alone, as the system wants a runtime folder.
-RuntimeFolder::RuntimeFolder()
+// A temporary folder is open to its user alone, as the system wants a runtime folder.
+RuntimeFolder::RuntimeFolder() : _folder(QDir::tempPath() + "/canasta-tests-runtime-XXXXXX")
 {
-    std::string path = (std::filesystem::temp_directory_path() / "canasta-tests-runtime-XXXXXX").string();
-    if (!::mkdtemp(path.data()))
-        throw std::system_error(errno, std::generic_category(), "cannot make a runtime folder like " + path);
-    _path = path;
-    ::setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
-}
-
-RuntimeFolder::~RuntimeFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
+    if (!_folder.isValid())
+        throw std::runtime_error("cannot make a runtime folder: " + _folder.errorString().toStdString());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(_folder.path()));
 }
 
 } // namespace Testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <QTemporaryDir>
 
 namespace Testing
 {
@@ -12,11 +12,9 @@ class RuntimeFolder
 {
 public:
     RuntimeFolder();
-    RuntimeFolder(const RuntimeFolder&) = delete;
-    ~RuntimeFolder();
 
 private:
-    std::filesystem::path _path;
+    QTemporaryDir _folder;
 };
 
 } // namespace Testing
