@@ -141,6 +141,14 @@ Descriptor OpenOwnFolder(int parent, const std::string& name, const Path& file)
     return folder;
 }
 
+// Whether the name in that folder, looked up as the flags say, is the file that is open as the descriptor.
+bool NamesTheOpenFile(int at, const std::string& name, int flags, int descriptor)
+{
+    struct stat named = {}, open = {};
+    return ::fstatat(at, name.c_str(), &named, flags) == 0 && ::fstat(descriptor, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 struct DirectoryCloser
 {
     void operator()(DIR* entries) const { ::closedir(entries); }
@@ -599,9 +607,7 @@ bool DiskFileSystem::IsSameFileAt(const Path& name, int descriptor) const
     try
     {
         const Place place = Reach(name);
-        struct stat named = {}, open = {};
-        return ::fstatat(place.At(), place.name.c_str(), &named, place.NoFollow(AT_SYMLINK_NOFOLLOW)) == 0 &&
-               ::fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+        return NamesTheOpenFile(place.At(), place.name, place.NoFollow(AT_SYMLINK_NOFOLLOW), descriptor);
     }
     catch (const FileError&)
     {
@@ -656,9 +662,7 @@ bool IsSetAside(const Path& name)
 
 bool IsSameFile(const Path& name, int descriptor)
 {
-    struct stat named = {}, open = {};
-    return ::stat(name.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev &&
-           named.st_ino == open.st_ino;
+    return NamesTheOpenFile(AT_FDCWD, name.string(), 0, descriptor);
 }
 
 // The folder is listed through a descriptor of its own, so that the caller's keeps its place.
