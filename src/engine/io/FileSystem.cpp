@@ -52,6 +52,9 @@ void CheckRead(bool succeeded, const Path& file)
     throw TransientFileError(error.message(), file);
 }
 
+// What SetAside puts between a name's stem and the number that it gives.
+constexpr std::string_view SetAsideMark = ".aside-";
+
 /// Nothing of the app's has the name: the file is missing, or a folder on its way is, or is no folder of its own.
 class MissingFileError : public FileError
 {
@@ -229,7 +232,7 @@ Path IFileSystem::SetAside(const Path& name)
 {
     for (int number = 1;; ++number)
         if (Path aside = name.parent_path() /
-                         fmt::format("{}.aside-{}{}", name.stem().string(), number, name.extension().string());
+                         fmt::format("{}{}{}{}", name.stem().string(), SetAsideMark, number, name.extension().string());
             !IsTaken(aside))
         {
             Move(name, aside);
@@ -655,9 +658,9 @@ void AppendedFile::Append(std::string_view content)
 bool IsSetAside(const Path& name)
 {
     const std::string number = name.stem().extension().string();
-    constexpr std::string_view Mark = ".aside-";
-    return number.size() > Mark.size() && number.starts_with(Mark) &&
-           std::ranges::all_of(number.substr(Mark.size()), [](char digit) { return digit >= '0' && digit <= '9'; });
+    return number.size() > SetAsideMark.size() && number.starts_with(SetAsideMark) &&
+           std::ranges::all_of(number.substr(SetAsideMark.size()),
+                               [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 bool IsSameFile(const Path& name, int descriptor)
