@@ -52,6 +52,9 @@ void CheckRead(bool succeeded, const Path& file)
     throw TransientFileError(error.message(), file);
 }
 
+// What SetAside puts between a name's stem and the number that it gives.
+constexpr std::string_view SetAsideMark = ".aside-";
+
 /// Nothing of the app's has the name: the file is missing, or a folder on its way is, or is no folder of its own.
 class MissingFileError : public FileError
 {
@@ -141,6 +144,14 @@ Descriptor OpenOwnFolder(int parent, const std::string& name, const Path& file)
     return folder;
 }
 
+// Whether the name in that folder, looked up as the flags say, is the file that is open as the descriptor.
+bool NamesTheOpenFile(int at, const std::string& name, int flags, int descriptor)
+{
+    struct stat named = {}, open = {};
+    return ::fstatat(at, name.c_str(), &named, flags) == 0 && ::fstat(descriptor, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 struct DirectoryCloser
 {
     void operator()(DIR* entries) const { ::closedir(entries); }
@@ -221,7 +232,7 @@ Path IFileSystem::SetAside(const Path& name)
 {
     for (int number = 1;; ++number)
         if (Path aside = name.parent_path() /
-                         fmt::format("{}.aside-{}{}", name.stem().string(), number, name.extension().string());
+                         fmt::format("{}{}{}{}", name.stem().string(), SetAsideMark, number, name.extension().string());
             !IsTaken(aside))
         {
             Move(name, aside);
@@ -599,9 +610,7 @@ bool DiskFileSystem::IsSameFileAt(const Path& name, int descriptor) const
     try
     {
         const Place place = Reach(name);
-        struct stat named = {}, open = {};
-        return ::fstatat(place.At(), place.name.c_str(), &named, place.NoFollow(AT_SYMLINK_NOFOLLOW)) == 0 &&
-               ::fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+        return NamesTheOpenFile(place.At(), place.name, place.NoFollow(AT_SYMLINK_NOFOLLOW), descriptor);
     }
     catch (const FileError&)
     {
@@ -649,16 +658,14 @@ void AppendedFile::Append(std::string_view content)
 bool IsSetAside(const Path& name)
 {
     const std::string number = name.stem().extension().string();
-    constexpr std::string_view Mark = ".aside-";
-    return number.size() > Mark.size() && number.starts_with(Mark) &&
-           std::ranges::all_of(number.substr(Mark.size()), [](char digit) { return digit >= '0' && digit <= '9'; });
+    return number.size() > SetAsideMark.size() && number.starts_with(SetAsideMark) &&
+           std::ranges::all_of(number.substr(SetAsideMark.size()),
+                               [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
 bool IsSameFile(const Path& name, int descriptor)
 {
-    struct stat named = {}, open = {};
-    return ::stat(name.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev &&
-           named.st_ino == open.st_ino;
+    return NamesTheOpenFile(AT_FDCWD, name.string(), 0, descriptor);
 }
 
 // The folder is listed through a descriptor of its own, so that the caller's keeps its place.
