@@ -10,8 +10,11 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -510,6 +513,48 @@ TEST(DataFolderLock, LocksTheFolderOpenedWhateverHasItsNameByThen)
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
         EXPECT_THROW(DataFolderLock::Claim(folder), StartError) << "Another copy could start";
         EXPECT_NO_THROW(DataFolderLock::Claim(other)) << "Another player's folder is held";
+    }
+}
+
+// Whatever is in the way of the lock file is cleared in the folder opened, even when the name of the data folder
+// changes hands between the look at what has it and the clearing: nothing of the folder that has the name by then is
+// set aside or removed.
+TEST(DataFolderLock, ClearsTheWayToTheLockFileInTheFolderOpenedWhileTheNameChangesHands)
+{
+    using Engine::Path;
+    const QTemporaryDir scratch;
+    const Path folder = Path(scratch.path().toStdString()) / "data", other = folder.parent_path() / "other";
+    const auto identity = [](const Path& path) {
+        struct stat facts = {};
+        return ::stat(path.c_str(), &facts) == 0 ? facts.st_ino : 0;
+    };
+    for (int attempt = 0; attempt < 200 && !testing::Test::HasFailure(); ++attempt)
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(other);
+        Engine::DiskFileSystem().Write(folder / "lock" / "kept", "ours");
+        Engine::DiskFileSystem().Write(other / "lock" / "kept", "another player's");
+        const ino_t ours = identity(folder);
+        Engine::Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        std::atomic<bool> swapping = true;
+        std::thread swapper([&] {
+            while (swapping)
+                ::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+        });
+        try
+        {
+            DataFolderLock::ClaimOpened(folder, std::move(opened));
+        }
+        catch (const StartError&)
+        {
+            // The name was another's at the look, and the way was not cleared.
+        }
+        swapping = false;
+        swapper.join();
+
+        const Path theirs = identity(folder) == ours ? other : folder;
+        EXPECT_TRUE(std::filesystem::is_regular_file(theirs / "lock" / "kept")) << "at attempt " << attempt;
+        EXPECT_FALSE(std::filesystem::exists(theirs / "lock.aside-1")) << attempt;
     }
 }
 
