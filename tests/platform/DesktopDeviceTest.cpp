@@ -559,3 +559,29 @@ TEST(DataFolderLock, ClearsTheWayToTheLockFileInTheFolderOpenedWhileTheNameChang
 }
 
 } // namespace
+// The file layer opens the folder held on any thread, also while a write on another has made the folder again and
+// holds the new one: each opening gives a folder, the one held before or the one held now.
+TEST(DataFolderLockThreads, OpensTheFolderHeldWhileItIsHeldAgain)
+{
+    const QTemporaryDir scratch;
+    const Engine::Path folder = Engine::Path(scratch.path().toStdString()) / "data";
+    const auto lock = DataFolderLock::Claim(folder);
+    std::atomic<bool> holdingAgain = true;
+    std::atomic<int> failed = 0;
+    std::thread opener([&] {
+        while (holdingAgain)
+            if (struct stat facts = {}; ::fstat(lock->OpenFolderHeld().Get(), &facts) != 0 || !S_ISDIR(facts.st_mode))
+                ++failed;
+    });
+    for (int time = 0; time < 200; ++time)
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        EXPECT_TRUE(lock->HoldAgain());
+    }
+    holdingAgain = false;
+    opener.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(Engine::IsSameFile(folder, lock->OpenFolderHeld().Get()));
+}
+
