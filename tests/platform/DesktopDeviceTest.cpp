@@ -1,4 +1,5 @@
 #include "Tessel/device/DeviceApps.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/io/UnwrittenFiles.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DataFolderLock.h"
@@ -86,6 +87,51 @@ TEST(DesktopDevice, KeepsTheStateOfItsServicesInTheDataFolderWhateverHasTheirNam
     std::filesystem::create_symlink(elsewhere / "RemoteConfig.json", data / "device" / "RemoteConfig.json");
     keep(data);
     EXPECT_EQ(Engine::DiskFileSystem().Read(elsewhere / "RemoteConfig.json"), R"({"another player's": true})");
+}
+
+// A data folder moved away under a running app is made again at the next write, whichever file that is, and holds all
+// that the run holds in the frame after: a kill then loses none of it, a refusal of the form above all.
+TEST(DesktopDevice, WritesEveryRecordIntoADataFolderMadeAgain)
+{
+    const Engine::Json refusal{{"status", "Obtained"}, {"allowsPersonalisedAds", false}};
+    const std::pair<const char*, std::function<void()>> firstWrites[] = {
+        {"the preferences",
+         [] {
+             Engine::Prefs().SetInt("Changed", 2);
+             Engine::Prefs().Save();
+         }},
+        {"a device record",
+         [] {
+             DesktopDevice::Current().SaveState("RemoteConfig", Engine::Json{{"fetched", 2}});
+         }},
+    };
+    for (const auto& [firstWrite, write] : firstWrites)
+    {
+        SCOPED_TRACE(firstWrite);
+        const QTemporaryDir scratch;
+        const Engine::Path data = Engine::Path(scratch.path().toStdString()) / "data";
+        const auto lock = DataFolderLock::Claim(data);
+        Testing::TestRun run;
+        run.DiskFolder = data;
+        run.FolderHold = lock.get();
+        run.Launch();
+        DesktopDevice::Current().SaveState("UmpConsent", refusal);
+        DesktopDevice::Current().SaveState("RemoteConfig", Engine::Json{{"fetched", 1}});
+        Engine::Prefs().SetInt("Kept", 1);
+        Engine::Prefs().Save();
+
+        std::filesystem::rename(data, data.parent_path() / "moved");
+        write();
+        run.Step();
+        const auto stored = [](const Engine::Path& file) {
+            const Engine::DiskFileSystem disk;
+            return disk.Exists(file) ? disk.Read(file) : "(none)";
+        };
+        EXPECT_EQ(stored(data / "device" / "UmpConsent.json"), Engine::ToJsonText(refusal));
+        EXPECT_NE(stored(data / "device" / "RemoteConfig.json"), "(none)");
+        EXPECT_THAT(stored(data / "preferences.json"), testing::HasSubstr("Kept"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / "lock"));
+    }
 }
 
 // What stands in for another app is the device's own word, so it speaks the device's language, as its alerts do.
@@ -558,7 +604,6 @@ TEST(DataFolderLock, ClearsTheWayToTheLockFileInTheFolderOpenedWhileTheNameChang
     }
 }
 
-} // namespace
 // The file layer opens the folder held on any thread, also while a write on another has made the folder again and
 // holds the new one: each opening gives a folder, the one held before or the one held now.
 TEST(DataFolderLockThreads, OpensTheFolderHeldWhileItIsHeldAgain)
@@ -585,3 +630,4 @@ TEST(DataFolderLockThreads, OpensTheFolderHeldWhileItIsHeldAgain)
     EXPECT_TRUE(Engine::IsSameFile(folder, lock->OpenFolderHeld().Get()));
 }
 
+} // namespace
