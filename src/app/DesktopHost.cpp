@@ -35,15 +35,15 @@ namespace
 using namespace Engine;
 
 Environment DesktopEnvironment(const CommandLine& options, const Platform::DeviceProfile& profile,
-                               std::shared_ptr<IFileSystem> files)
+                               std::shared_ptr<IFileSystem> files, const Path& dataFolder)
 {
     return {.clock = std::make_shared<SystemClock>(),
             .files = std::move(files),
             .http = std::make_shared<QtHttpClient>(),
             .audio = CreateOpenAlOutput(),
             .seed = options.seed ? *options.seed : std::random_device()(),
-            .dataFolder = std::filesystem::absolute(options.dataFolder),
-            .cacheFolder = std::filesystem::absolute(options.dataFolder) / "cache",
+            .dataFolder = dataFolder,
+            .cacheFolder = dataFolder / "cache",
             .device = profile.ToFacts(),
             .build = ThisBuild()};
 }
@@ -64,12 +64,14 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     Platform::IgnoreSignalsOfFailedWrites();
     Platform::RaiseProcessLimits();
     const Platform::DeviceProfile profile = Platform::DeviceProfile::Load(options.device);
-    const auto lock = Platform::DataFolderLock::Claim(options.dataFolder);
-    const auto files = std::make_shared<DiskFileSystem>(std::filesystem::absolute(options.dataFolder));
+    // The lock, the disk and everything else take the folder by one name, so that all of them mean the same folder.
+    const Path dataFolder = Platform::ResolvedDataFolder(options.dataFolder);
+    const auto lock = Platform::DataFolderLock::Claim(dataFolder);
+    const auto files = std::make_shared<DiskFileSystem>(dataFolder);
     files->KeepFolderHeldBy(*lock);
     std::optional<AppendedFile> journal;
     if (options.journal)
-        journal = Platform::OpenJournal(*options.journal, options.dataFolder);
+        journal = Platform::OpenJournal(*options.journal, dataFolder);
     Platform::DisplayConnection display = Platform::CheckDisplay();
     Platform::KeepNoCacheBelowRelativeFolders();
 
@@ -80,7 +82,7 @@ int RunOnDesktop(const CommandLine& options, char* programName, const Action& be
     QTimer terminationPoll;
     Platform::QuitOnQuitSignal(terminationPoll);
 
-    Runtime runtime(DesktopEnvironment(options, profile, files));
+    Runtime runtime(DesktopEnvironment(options, profile, files, dataFolder));
     const Platform::ThreadStartWatch threadStarts([&runtime](const std::string& reason) { runtime.Abandon(reason); });
     // Silent until a load hook has found out whether this device has QA access.
     Log().SetEnabled(Build().isDevelopmentBuild);

@@ -37,6 +37,11 @@ Runtime::Runtime(Environment environment)
     PerRun<Scheduler>();
     PerRun<Tweener>();
     Scenes();
+    // A data folder made again holds only the file whose write made it, until everything else that the run holds is
+    // written into it as when the app may stop; a kill in between would lose the rest. That is done in the next frame,
+    // apart from whatever write is under way, on whatever thread.
+    if (_environment.files)
+        _environment.files->WhenDataFolderMadeAgain([this] { Post([this] { MayStop(); }); });
 }
 
 Runtime::~Runtime()
@@ -54,6 +59,8 @@ Runtime::~Runtime()
         service.reset();
         _services[slot] = nullptr;
     }
+    if (_environment.files)
+        _environment.files->WhenDataFolderMadeAgain(nullptr);
     current = nullptr;
 }
 

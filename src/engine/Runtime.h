@@ -71,8 +71,9 @@ public:
     Event<bool> OnFocusChanged;
     Event<bool> OnPauseChanged;
     Event<> OnQuitting;
-    /// When the app may be stopped before long: it has lost the focus, paused or begun to quit. After the handlers of
-    /// those, and before the preferences are written.
+    /// When the app may be stopped before long: it has lost the focus, paused or begun to quit; and in the frame after
+    /// the data folder has been made again, which is then to hold all that the run holds. After the handlers of those,
+    /// and before the preferences are written.
     Event<> OnMayStop;
     /// For the host, when everything of a frame has happened.
     Event<> OnFrameEnded;

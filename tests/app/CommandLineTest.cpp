@@ -424,6 +424,33 @@ TEST(CommandLine, ADataFolderRemovedUnderALiveCopyIsMadeAgainAndNoOtherIsWritten
     }
 }
 
+// A data folder named through a link and ".." is the folder that the system finds by that name, for the lock and for
+// every file alike: what the name reads as without the link is another's, and nothing is made, set aside or removed
+// there. Once the folder has gone, it is that folder that is made again.
+TEST(CommandLine, TheDataFolderIsTheOneThatTheSystemFindsByItsName)
+{
+    const QTemporaryDir scratch;
+    const QString room = scratch.filePath("R"), real = scratch.filePath("X/d"), journal = scratch.filePath("journal");
+    ASSERT_TRUE(QDir().mkpath(room) && QDir().mkpath(scratch.filePath("X/sub")));
+    ASSERT_TRUE(QFile::link("../X/sub", room + "/link"));
+    WriteFile(room + "/d", "a stranger's");
+
+    QProcess app;
+    app.start(Game(), {"--data-dir", room + "/link/../d", "--journal", journal});
+    ASSERT_TRUE(HasStarted(app, journal)) << app.readAllStandardError().toStdString();
+    ASSERT_FALSE(app.waitForFinished(2000));
+    ASSERT_TRUE(QDir(real).removeRecursively());
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished());
+
+    EXPECT_EQ(app.exitCode(), 0) << LinesTellingWhyItEnded(app).join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(real + "/lock").isFile());
+    EXPECT_TRUE(QFileInfo(real + "/preferences.json").isFile());
+    EXPECT_EQ(ReadFile(room + "/d"), "a stranger's");
+    EXPECT_EQ(QDir(room).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).join(' ').toStdString(),
+              "d link");
+}
+
 // Limits that a shell may have set: the game raises what it may, keeps the stacks of its threads to the usual size,
 // and a file that would grow past the size allowed is refused as on a full disk.
 TEST(CommandLine, TheLimitsOfTheProcessNeitherEndTheGameNorKeepItFromQuitting)

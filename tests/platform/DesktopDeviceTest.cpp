@@ -1,4 +1,5 @@
 #include "Tessel/device/DeviceApps.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/io/UnwrittenFiles.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DataFolderLock.h"
@@ -10,8 +11,11 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace
 {
@@ -83,6 +87,51 @@ TEST(DesktopDevice, KeepsTheStateOfItsServicesInTheDataFolderWhateverHasTheirNam
     std::filesystem::create_symlink(elsewhere / "RemoteConfig.json", data / "device" / "RemoteConfig.json");
     keep(data);
     EXPECT_EQ(Engine::DiskFileSystem().Read(elsewhere / "RemoteConfig.json"), R"({"another player's": true})");
+}
+
+// A data folder moved away under a running app is made again at the next write, whichever file that is, and holds all
+// that the run holds in the frame after: a kill then loses none of it, a refusal of the form above all.
+TEST(DesktopDevice, WritesEveryRecordIntoADataFolderMadeAgain)
+{
+    const Engine::Json refusal{{"status", "Obtained"}, {"allowsPersonalisedAds", false}};
+    const std::pair<const char*, std::function<void()>> firstWrites[] = {
+        {"the preferences",
+         [] {
+             Engine::Prefs().SetInt("Changed", 2);
+             Engine::Prefs().Save();
+         }},
+        {"a device record",
+         [] {
+             DesktopDevice::Current().SaveState("RemoteConfig", Engine::Json{{"fetched", 2}});
+         }},
+    };
+    for (const auto& [firstWrite, write] : firstWrites)
+    {
+        SCOPED_TRACE(firstWrite);
+        const QTemporaryDir scratch;
+        const Engine::Path data = Engine::Path(scratch.path().toStdString()) / "data";
+        const auto lock = DataFolderLock::Claim(data);
+        Testing::TestRun run;
+        run.DiskFolder = data;
+        run.FolderHold = lock.get();
+        run.Launch();
+        DesktopDevice::Current().SaveState("UmpConsent", refusal);
+        DesktopDevice::Current().SaveState("RemoteConfig", Engine::Json{{"fetched", 1}});
+        Engine::Prefs().SetInt("Kept", 1);
+        Engine::Prefs().Save();
+
+        std::filesystem::rename(data, data.parent_path() / "moved");
+        write();
+        run.Step();
+        const auto stored = [](const Engine::Path& file) {
+            const Engine::DiskFileSystem disk;
+            return disk.Exists(file) ? disk.Read(file) : "(none)";
+        };
+        EXPECT_EQ(stored(data / "device" / "UmpConsent.json"), Engine::ToJsonText(refusal));
+        EXPECT_NE(stored(data / "device" / "RemoteConfig.json"), "(none)");
+        EXPECT_THAT(stored(data / "preferences.json"), testing::HasSubstr("Kept"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / "lock"));
+    }
 }
 
 // What stands in for another app is the device's own word, so it speaks the device's language, as its alerts do.
@@ -511,6 +560,74 @@ TEST(DataFolderLock, LocksTheFolderOpenedWhateverHasItsNameByThen)
         EXPECT_THROW(DataFolderLock::Claim(folder), StartError) << "Another copy could start";
         EXPECT_NO_THROW(DataFolderLock::Claim(other)) << "Another player's folder is held";
     }
+}
+
+// Whatever is in the way of the lock file is cleared in the folder opened, even when the name of the data folder
+// changes hands between the look at what has it and the clearing: nothing of the folder that has the name by then is
+// set aside or removed.
+TEST(DataFolderLock, ClearsTheWayToTheLockFileInTheFolderOpenedWhileTheNameChangesHands)
+{
+    using Engine::Path;
+    const QTemporaryDir scratch;
+    const Path folder = Path(scratch.path().toStdString()) / "data", other = folder.parent_path() / "other";
+    const auto identity = [](const Path& path) {
+        struct stat facts = {};
+        return ::stat(path.c_str(), &facts) == 0 ? facts.st_ino : 0;
+    };
+    for (int attempt = 0; attempt < 200 && !testing::Test::HasFailure(); ++attempt)
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(other);
+        Engine::DiskFileSystem().Write(folder / "lock" / "kept", "ours");
+        Engine::DiskFileSystem().Write(other / "lock" / "kept", "another player's");
+        const ino_t ours = identity(folder);
+        Engine::Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        std::atomic<bool> swapping = true;
+        std::thread swapper([&] {
+            while (swapping)
+                ::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+        });
+        try
+        {
+            DataFolderLock::ClaimOpened(folder, std::move(opened));
+        }
+        catch (const StartError&)
+        {
+            // The name was another's at the look, and the way was not cleared.
+        }
+        swapping = false;
+        swapper.join();
+
+        const Path theirs = identity(folder) == ours ? other : folder;
+        EXPECT_TRUE(std::filesystem::is_regular_file(theirs / "lock" / "kept")) << "at attempt " << attempt;
+        EXPECT_FALSE(std::filesystem::exists(theirs / "lock.aside-1")) << attempt;
+    }
+}
+
+// The file layer opens the folder held on any thread, also while a write on another has made the folder again and
+// holds the new one: each opening gives a folder, the one held before or the one held now.
+TEST(DataFolderLockThreads, OpensTheFolderHeldWhileItIsHeldAgain)
+{
+    const QTemporaryDir scratch;
+    const Engine::Path folder = Engine::Path(scratch.path().toStdString()) / "data";
+    const auto lock = DataFolderLock::Claim(folder);
+    std::atomic<bool> holdingAgain = true;
+    std::atomic<int> failed = 0;
+    std::thread opener([&] {
+        while (holdingAgain)
+            if (struct stat facts = {}; ::fstat(lock->OpenFolderHeld().Get(), &facts) != 0 || !S_ISDIR(facts.st_mode))
+                ++failed;
+    });
+    for (int time = 0; time < 200; ++time)
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        EXPECT_TRUE(lock->HoldAgain());
+    }
+    holdingAgain = false;
+    opener.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(Engine::IsSameFile(folder, lock->OpenFolderHeld().Get()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Tessel/config/AppDeclination.h"
 #include "Tessel/localization/LocalizationController.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/UnwrittenFiles.h"
 #include "game/presentation/Presentation.h"
 #include "game/save/StoredKeys.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -417,6 +418,25 @@ TEST(Settings, InTheUnitedStatesThePrivacyPageTurnsPersonalisedAdsOff)
     run.Press("system:Turn off");
     run.RunFor(1s);
     EXPECT_EQ(Prefs().GetInt("targeted_ads", -1), 0);
+}
+
+// A privacy answer that the disk refuses would come back as the old one after a crash: the player hears of it as of a
+// game that cannot be saved, and it is written as soon as the disk has room, without waiting for a pause.
+TEST(Settings, APrivacyAnswerThatTheDiskRefusesIsToldAndWrittenOnceThereIsRoom)
+{
+    SettingsRun run(R"({"base": "phone", "country": "US"})");
+    ASSERT_TRUE(run.LaunchIntoGame());
+    run.Open("settingPrivacy");
+    run.Disk->FailAt(run.Disk->CountOperations(), 1'000'000);
+    run.Press("targetedAds");
+    run.Press("system:Turn off");
+    run.RunFor(1s);
+    EXPECT_EQ(run.CountLogged("MESSAGE OK: Your game cannot be saved"), 1);
+
+    run.Disk->FailAt(0, 0);
+    run.RunFor(Engine::WriteRetryPeriod);
+    EXPECT_THAT(run.Disk->Read("/data/preferences.json"), testing::HasSubstr(R"("targeted_ads":0)"));
+    EXPECT_EQ(Engine::Unwritten().Summary(), std::nullopt);
 }
 
 // On a device without a browser the links to the terms and the privacy policy are answered, in the device's

@@ -48,9 +48,9 @@ void DataCacheStoragePrefs::DeleteKey(const std::string& key)
     Prefs().DeleteKey(key);
 }
 
-void DataCacheStoragePrefs::Save()
+bool DataCacheStoragePrefs::Save()
 {
-    Prefs().Save();
+    return Prefs().Save();
 }
 
 int DataCacheStorageDict::GetInt(const std::string& key) const

@@ -19,7 +19,8 @@ public:
     virtual int GetInt(const std::string& key) const = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
-    virtual void Save() = 0;
+    /// Tells whether the disk holds every value.
+    virtual bool Save() = 0;
 
     /// A long is kept as decimal text.
     void SetLong(const std::string& key, std::int64_t value);
@@ -36,7 +37,7 @@ public:
     int GetInt(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
-    void Save() override;
+    bool Save() override;
 };
 
 /// In memory only.
@@ -49,7 +50,7 @@ public:
     int GetInt(const std::string& key) const override;
     bool HasKey(const std::string& key) const override { return _data.contains(key); }
     void DeleteKey(const std::string& key) override { _data.erase(key); }
-    void Save() override {}
+    bool Save() override { return true; }
 
 private:
     std::map<std::string, std::string> _data;

@@ -575,6 +575,19 @@ void DiskFileSystem::MakeKeptFolderAgainIfGone(const Path& file)
         return CheckErrno(errno == EEXIST, _keptFolder);
     if (_hold && !_hold->HoldAgain())
         throw FileError("The data folder has been made again, but cannot be held", file);
+    std::function<void()> madeAgain;
+    {
+        const std::scoped_lock lock(_mutex);
+        madeAgain = _onMadeAgain;
+    }
+    if (madeAgain)
+        madeAgain();
+}
+
+void DiskFileSystem::WhenDataFolderMadeAgain(std::function<void()> then)
+{
+    const std::scoped_lock lock(_mutex);
+    _onMadeAgain = std::move(then);
 }
 
 bool DiskFileSystem::IsInKeptFolder(const Path& file) const

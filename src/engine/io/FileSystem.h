@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -128,6 +129,11 @@ public:
     /// nothing has, and gives the new name.
     Path SetAside(const Path& name);
 
+    /// Calls `then`, on the thread that writes, each time the data folder has gone and has just been made again, which
+    /// then holds only what that write puts in. An empty one calls nothing. A disk without such a folder never calls
+    /// it.
+    virtual void WhenDataFolderMadeAgain(std::function<void()> then) { static_cast<void>(then); }
+
 private:
     /// Write, once the content is known to be no longer than a read takes.
     virtual void WriteWithinLimit(const Path& file, std::string_view content) = 0;
@@ -184,6 +190,7 @@ public:
     /// that folder has the kept folder's name. One that this disk makes again, since it had gone, is held again before
     /// anything goes into it.
     void KeepFolderHeldBy(IFolderHold& hold) { _hold = &hold; }
+    void WhenDataFolderMadeAgain(std::function<void()> then) override;
 
 private:
     /// Where a file is: the folder that holds it, open, and its name in there. Outside the kept folder the folder is
@@ -238,6 +245,7 @@ private:
     std::vector<std::pair<Path, int>> _unsynced;
     /// The FIFOs appended to, held open for their readers.
     std::map<Path, int> _fifos;
+    std::function<void()> _onMadeAgain;
 };
 
 /// Between attempts at writing what the disk has refused, for as long as something waits: seldom enough to cost nothing

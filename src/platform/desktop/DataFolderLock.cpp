@@ -22,20 +22,21 @@ namespace
 
 using Engine::Path;
 
-// Only a plain file can hold the lock; anything else is cleared away as for any file that is written. Where the data
-// folder can be locked, only the copy that holds it does this, so what it looked at is still there when it clears it.
-// Where it cannot, two copies that start at the same moment may both clear the way, and the file's lock alone decides
-// which of them runs.
-void ClearWayForLock(const Path& file)
+// Only a plain file can hold the lock; anything else is cleared away as for any file that is written, in the folder
+// open and only while it has the folder's name, whatever has the name a moment later. Where the data folder can be
+// locked, only the copy that holds it does this, so what it looked at is still there when it clears it. Where it
+// cannot, two copies that start at the same moment may both clear the way, and the file's lock alone decides which of
+// them runs.
+void ClearWayForLock(const Path& folder, Engine::IFolderHold& opened, int descriptor)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (const fs::file_type type = fs::symlink_status(file, error).type();
-        type == fs::file_type::regular || type == fs::file_type::not_found)
+    if (struct stat facts = {};
+        ::fstatat(descriptor, "lock", &facts, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(facts.st_mode))
         return;
     try
     {
-        Engine::DiskFileSystem().ClearWayFor(file);
+        Engine::DiskFileSystem inFolder(folder);
+        inFolder.KeepFolderHeldBy(opened);
+        inFolder.ClearWayFor(folder / "lock");
     }
     catch (const Engine::FileError&)
     {
@@ -114,13 +115,11 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Claim(const Path& folder)
     return ClaimOpened(folder, OpenFolder(folder, 0));
 }
 
-// Only while the name still leads to the folder open is the way to the lock file cleared by that name.
 std::unique_ptr<DataFolderLock> DataFolderLock::ClaimOpened(const Path& folder, Engine::Descriptor opened)
 {
     auto lock = std::make_unique<DataFolderLock>(folder, std::move(opened));
     lock->LockFolder();
-    if (Engine::IsSameFile(folder, lock->_folder.Get()))
-        ClearWayForLock(folder / "lock");
+    ClearWayForLock(folder, *lock, lock->_folder.Get());
     lock->LockFile();
     return lock;
 }

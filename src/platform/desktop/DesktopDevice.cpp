@@ -187,7 +187,7 @@ bool DesktopDevice::TryToWriteState(const std::string& service, const std::strin
 
 // A newer text takes the place of a refused one, whether the disk takes it or not. The lock keeps a retry from writing
 // an older text over it.
-void DesktopDevice::WriteState(const std::string& service, const std::string& text)
+bool DesktopDevice::WriteState(const std::string& service, const std::string& text)
 {
     bool owed = false;
     {
@@ -201,6 +201,15 @@ void DesktopDevice::WriteState(const std::string& service, const std::string& te
     }
     if (owed)
         KeepRetrying();
+    return !owed;
+}
+
+bool DesktopDevice::WriteStateAgain(const std::string& service)
+{
+    const std::scoped_lock lock(_stateMutex);
+    if (_refused.contains(service) && TryToWriteState(service, _newest.at(service)))
+        _refused.erase(service);
+    return !_refused.contains(service);
 }
 
 void DesktopDevice::KeepRetrying()

@@ -92,11 +92,14 @@ public:
         });
     }
 
+    /// Tells whether the disk has taken the record.
     template <class T>
-    void SaveState(const std::string& service, const T& state)
+    bool SaveState(const std::string& service, const T& state)
     {
-        WriteState(service, Engine::ToJsonText(state));
+        return WriteState(service, Engine::ToJsonText(state));
     }
+    /// Writes the newest record of the service again if the disk has refused it, and tells whether the disk holds it.
+    bool WriteStateAgain(const std::string& service);
 
     /// Gives a web or mail link to the desktop's own handler, and tells whether there is one.
     /// Scripting "System.OpenUrl" to fail makes a device on which nothing takes a link.
@@ -112,7 +115,7 @@ private:
     void SetStateAside(const std::string& service, const std::exception& why);
     /// Tells whether the disk has taken the text.
     static bool TryToWriteState(const std::string& service, const std::string& text);
-    void WriteState(const std::string& service, const std::string& text);
+    bool WriteState(const std::string& service, const std::string& text);
     void KeepRetrying();
     void WriteRefusedStates();
     bool OpenUrl(const std::string& url) const;

@@ -61,6 +61,24 @@ Path DefaultDataFolder()
     return Path(home) / ".local/share/canasta";
 }
 
+// Compared by its letters, "above/link/../d" would be "above/d", which is another folder than the system's where the
+// link leads elsewhere.
+Path ResolvedDataFolder(const Path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    Path named = fs::absolute(folder, error);
+    if (!named.has_filename())
+        named = named.parent_path();
+    const bool lastIsAName = named.filename() != "." && named.filename() != "..";
+    const Path above = lastIsAName ? named.parent_path() : named;
+    fs::create_directories(above, error);
+    Path resolved = error ? Path() : fs::canonical(above, error);
+    if (error)
+        throw StartError(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
+    return lastIsAName ? resolved / named.filename() : resolved;
+}
+
 // The XDG rules ignore a cache folder that is not an absolute path; the graphics library and Qt would write below it,
 // relative to wherever the game was started from or to the root.
 void KeepNoCacheBelowRelativeFolders()

@@ -1,6 +1,7 @@
 #include "platform/desktop/consent/DesktopConsentPlugin.h"
 
 #include "engine/Runtime.h"
+#include "engine/io/RefusedAnswers.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/ui/DeviceTexts.h"
@@ -138,10 +139,12 @@ private:
                         }});
     }
 
+    // The record is the player's answer, which is not lost without the player hearing of it.
     void Store(ConsentState state)
     {
         _state = state;
-        DesktopDevice::Current().SaveState(Service, _state);
+        if (!DesktopDevice::Current().SaveState(Service, _state))
+            Engine::Answers().Note(Service, [] { return DesktopDevice::Current().WriteStateAgain(Service); });
     }
 
     ConsentState _state = DesktopDevice::Current().LoadState<ConsentState>(Service);

@@ -4,6 +4,7 @@
 #include "Tessel/Modules/Consent/providers/ConsentMigrators.h"
 #include "Tessel/diagnostics/Debug.h"
 #include "Tessel/persistence/DataCache.h"
+#include "engine/io/RefusedAnswers.h"
 
 namespace Tessel
 {
@@ -30,13 +31,15 @@ void AConsentProvider::GiveConsent()
     OnConsentGiven.Raise();
 }
 
-// An answer reaches the disk before the game goes on, so that a crash cannot turn a refusal back into tracking.
+// An answer reaches the disk before the game goes on, so that a crash cannot turn a refusal back into tracking. One
+// that the disk refuses is told, and written again until the disk takes it.
 void AConsentProvider::StoreAnswer(bool isGiven)
 {
     _isGiven = isGiven;
     _isAnswered = true;
     DataCache::SaveInt(DataPrefsKey(), isGiven ? 1 : 0);
-    DataCache::Storage().Save();
+    if (!DataCache::Storage().Save())
+        Engine::Answers().Note(DataPrefsKey(), [] { return DataCache::Storage().Save(); });
 }
 
 void AConsentProvider::AdoptMigratedAnswer(bool isGiven)
