@@ -5,6 +5,7 @@
 #include "Tessel/localization/LocalizationController.h"
 #include "Tessel/persistence/DataCacheLite.h"
 #include "Tessel/time/TimeProvider.h"
+#include "engine/stage/Input.h"
 #include "platform/desktop/ui/SystemUi.h"
 #include "support/QaPage.h"
 #include "support/app/PlayerRun.h"
@@ -86,6 +87,23 @@ TEST_F(AppRatingThreads, NoStarAsksAgainAndFewStarsOfferAMail)
     EXPECT_TRUE(Stored().RateClicked);
     Answer("Write to us");
     EXPECT_THAT(Journal(), HasSubstr(Engine::EscapeUrl("Feedback Canasta Android v1.4.2 (3 stars)")));
+}
+
+// As Contact us does, and the back key closes the alert as it closes the system's own.
+TEST_F(AppRatingThreads, AFeedbackMailThatCannotBeWrittenIsTold)
+{
+    ASSERT_EQ(RoundsUntilAsked(), 11);
+    Answer("Rate", 1);
+    Platform::DesktopDevice::Current().Script("System.OpenUrl", Platform::Conduct::Fail);
+    Answer("Write to us");
+    EXPECT_THAT(Journal(), HasSubstr("mailto:"));
+    const Platform::SystemDialog* alert = SystemUi::Current().Top();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->Message, "No e-mail app is set up on this device.");
+
+    Engine::Input().PushKey(Engine::Key::Back);
+    Step(2);
+    EXPECT_FALSE(SystemUi::Current().Top());
 }
 
 // The words for the stars of the feedback mail's subject, at one star and at two. A new language needs its row.

@@ -232,6 +232,30 @@ TEST_F(StartUpGateTest, AFormThatComesAfterEveryTimeOutStillSetsTheConsent)
     AnswerTheFormThatCameTooLate();
 }
 
+// A form that cannot be asked, or that never answers, leaves the player without a consent, and its first record says
+// so.
+TEST_F(StartUpGateTest, AFormThatFailsOrIsSilentIsRecordedAsNoConsent)
+{
+    const std::tuple<const char*, Conduct, const char*> cases[] = {
+        {"requestConsentInfoUpdate", Conduct::Hang, "silent on the consent information"},
+        {"requestConsentInfoUpdate", Conduct::Fail, "failing on the consent information"},
+        {"loadAndShowConsentFormIfRequired", Conduct::Fail, "failing on the form"},
+        {"loadAndShowConsentFormIfRequired", Conduct::Hang, "silent on the form"}};
+    for (const auto& [method, conduct, how] : cases)
+    {
+        SCOPED_TRACE(how);
+        InstallFresh("DE", [method = std::string("UmpConsent.") + method, conduct = conduct] {
+            Prefs().DeleteAll();
+            DesktopDevice::Current().SaveState("UmpConsent", Engine::Json::object());
+            DesktopDevice::Current().Script(method, conduct);
+        });
+        ui.Tap("consentPlay");
+        ASSERT_TRUE(ReachesTheGame(20s));
+        run.RunFor(1s);
+        EXPECT_THAT(Reported("zt_targeted_ads"), ElementsAre("no_consent"));
+    }
+}
+
 TEST_F(StartUpGateTest, ASilentPluginCostsSevenSecondsOfTheLoadingScreen)
 {
     InstallFresh("DE", [] { DesktopDevice::Current().Script("UmpConsent.requestConsentInfoUpdate", Conduct::Hang); });

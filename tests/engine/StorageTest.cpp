@@ -170,6 +170,7 @@ TEST(Preferences, AreNeverWrittenLongerThanAReadTakes)
     }
 }
 
+// Such a value reads as missing, but the key is there, and the file keeps it as it was until the key is set or deleted.
 TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)
 {
     const std::string huge = "1" + std::string(400, '0');
@@ -185,13 +186,22 @@ TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)
         EXPECT_EQ(Prefs().GetInt("a"), 1) << value;
         EXPECT_EQ(Prefs().GetString("c"), "text") << value;
         EXPECT_FALSE(Prefs().HasKey("b")) << value;
+        EXPECT_TRUE(Prefs().IsStored("b")) << value;
         EXPECT_TRUE(run.Logged(R"(The preference "b" is dropped)")) << value;
+        Prefs().SetInt("d", 4);
         run.Quit();
         const Json written = ParseJson(run.Disk->Read("/data/preferences.json"));
         EXPECT_EQ(written.value("a", 0), 1) << value;
         EXPECT_EQ(written.value("c", ""), "text") << value;
-        EXPECT_FALSE(written.contains("b")) << value;
+        EXPECT_EQ(written.value("d", 0), 4) << value;
+        EXPECT_EQ(written.at("b"), ParseJson(stored, OutOfBounds::AsNull).at("b")) << value;
         EXPECT_FALSE(run.Disk->Exists("/data/preferences.aside-1.json")) << value;
+
+        run.Launch();
+        Prefs().DeleteKey("b");
+        EXPECT_FALSE(Prefs().IsStored("b")) << value;
+        run.Quit();
+        EXPECT_FALSE(ParseJson(run.Disk->Read("/data/preferences.json")).contains("b")) << value;
     }
 }
 

@@ -124,6 +124,30 @@ TEST_F(ConsentTest, AnswersOfOlderVersionsAreMigratedOnce)
     }
 }
 
+// Hand-edited, or written by another version: a stored answer that is not the integer 1 is no consent, and an answer
+// all the same, so it is neither taken for a first launch nor written over.
+TEST_F(ConsentTest, AStoredAnswerOfAnotherKindIsARefusalThatStaysAsItWas)
+{
+    constexpr const char* File = "/data/preferences.json";
+    for (const char* country : {"US", "TR"})
+        for (const char* value : {"false", "true", "null", "[0]", "[1]", R"("yes")", R"({"given":1})", "1.5"})
+        {
+            SCOPED_TRACE(std::string(country) + " " + value);
+            run.Profile.country = country;
+            run.Quit();
+            run.Disk->Write(File, fmt::format(R"({{"consent3_terms":1,"targeted_ads":{}}})", value));
+            for (int launch = 0; launch < 2; ++launch)
+            {
+                run.Launch();
+                EXPECT_FALSE(Consent().Ads().IsConsentGiven());
+                EXPECT_TRUE(Consent().CanProceedToGameplay());
+                EXPECT_FALSE(run.Logged("Consent Given"));
+            }
+            run.Quit();
+            EXPECT_EQ(Engine::ParseJson(run.Disk->Read(File)).at("targeted_ads"), Engine::ParseJson(value));
+        }
+}
+
 TEST_F(ConsentTest, WithdrawingIsConfirmedFirstAndLastsUntilConsentIsGivenAgain)
 {
     int kept = 0;

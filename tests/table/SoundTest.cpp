@@ -1,4 +1,5 @@
 #include "engine/scene/World.h"
+#include "support/Fakes.h"
 #include "support/TestRun.h"
 #include "table/sound/SoundManager.h"
 
@@ -139,6 +140,42 @@ TEST_F(Sound, APooledSoundWaitsForItsStopInTheFramesTime)
         EXPECT_TRUE(source.IsPlaying()) << "with a fade of " << fade << " s";
         run.RunFor(0.2s);
         EXPECT_FALSE(source.IsPlaying()) << "with a fade of " << fade << " s";
+    }
+}
+
+// A pooled sound is stopped once its clip, or the time it is given, has played: at whatever pitch, and however far the
+// frame that ends its delay (long, as at a restore or on a slow device) went past it, as the source itself counts.
+TEST_F(Sound, APooledSoundIsStoppedOnlyOnceItHasPlayed)
+{
+    const AudioClip shortClip = Testing::SilentClip("short.wav", 0.07);
+    const CustomAudioClip delayed{.audioClip = shortClip, .delay = 0.02f};
+    const struct
+    {
+        std::string sound;
+        Engine::Action begin;
+        Duration firstFrame;
+        Duration length;
+    } cases[] = {
+        {"at half pitch", [&] { sound.PlaySingle3D(Testing::SilentClip("long.wav", 0.5), {}, 1, 0.5f, 0.5f); }, 16ms,
+         1s},
+        {"a clip after a delay", [&] { sound.PlaySingle(delayed, false); }, 100ms, 70ms},
+        {"a looping clip for a while after a delay", [&] { sound.PlayTimeline(delayed, true, 0.07f, false, 0, true); },
+         100ms, 70ms},
+    };
+    const auto ended = [&] {
+        return std::ranges::count_if(run.Speaker->Told,
+                                     [](const std::string& told) { return told.starts_with("end "); });
+    };
+    for (const auto& [name, begin, firstFrame, length] : cases)
+    {
+        const auto before = ended();
+        begin();
+        run.Clock->Advance(firstFrame);
+        run.Step();
+        run.RunFor(length - 30ms);
+        EXPECT_EQ(ended(), before) << name;
+        run.RunFor(60ms);
+        EXPECT_EQ(ended(), before + 1) << name;
     }
 }
 

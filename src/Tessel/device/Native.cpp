@@ -1,6 +1,7 @@
 #include "Tessel/device/Native.h"
 
 #include "Tessel/device/NativeAndroid.h"
+#include "Tessel/device/NativePopups.h"
 #include "Tessel/device/PlatformImplementation.h"
 #include "Tessel/diagnostics/Debug.h"
 #include "Tessel/localization/LocalizationHelpers.h"
@@ -97,6 +98,14 @@ std::string EscapeURL(const std::string& text)
 bool OpenEmailComposer(const std::string& recipient, const std::string& subject, const std::string& body)
 {
     return Utils().OpenEmailComposer(recipient, subject, body, EscapeURL);
+}
+
+bool OpenEmailComposerOrNotify(const std::string& recipient, const std::string& subject, const std::string& body)
+{
+    const bool opened = OpenEmailComposer(recipient, subject, body);
+    if (!opened)
+        NativePopups::Notify("", LocalizationController::Get("NoEmailComposer"), LocalizationController::Get("Close"));
+    return opened;
 }
 
 bool OpenContactUs(const std::string& recipient, const std::string& companyName)

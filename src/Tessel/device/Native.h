@@ -53,6 +53,8 @@ void OpenUrl(const std::string& url, const std::string& title);
 std::string EscapeURL(const std::string& text);
 /// Tells whether a mail app took it.
 bool OpenEmailComposer(const std::string& recipient, const std::string& subject, const std::string& body);
+/// As OpenEmailComposer, and where no mail app takes it the player is told so, else the tap would have no answer.
+bool OpenEmailComposerOrNotify(const std::string& recipient, const std::string& subject, const std::string& body);
 /// Starts a mail to the makers, with the details that they will ask for. Never throws.
 bool OpenContactUs(const std::string& recipient, const std::string& companyName);
 std::string GetEmailSubject(const std::string& companyName);

@@ -70,6 +70,11 @@ bool DataCache::HasData(const std::string& id)
     return Storage().HasKey(id);
 }
 
+bool DataCache::IsStored(const std::string& id)
+{
+    return Storage().IsStored(id);
+}
+
 void DataCache::RemoveData(const std::string& id)
 {
     Storage().DeleteKey(id);

@@ -113,6 +113,8 @@ T LoadOrNew(const std::string& id)
 }
 
 bool HasData(const std::string& id);
+/// Also where the stored value is of a kind that cannot be read, and reads as missing.
+bool IsStored(const std::string& id);
 void RemoveData(const std::string& id);
 
 void SaveInt(const std::string& id, int value);

@@ -43,6 +43,11 @@ bool DataCacheStoragePrefs::HasKey(const std::string& key) const
     return Prefs().HasKey(key);
 }
 
+bool DataCacheStoragePrefs::IsStored(const std::string& key) const
+{
+    return Prefs().IsStored(key);
+}
+
 void DataCacheStoragePrefs::DeleteKey(const std::string& key)
 {
     Prefs().DeleteKey(key);

@@ -18,6 +18,8 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual int GetInt(const std::string& key) const = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    /// Also a key whose value is of a kind that cannot be read, which is not the same as none.
+    virtual bool IsStored(const std::string& key) const { return HasKey(key); }
     virtual void DeleteKey(const std::string& key) = 0;
     /// Tells whether the disk holds every value.
     virtual bool Save() = 0;
@@ -36,6 +38,7 @@ public:
     void SetInt(const std::string& key, int value) override;
     int GetInt(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
+    bool IsStored(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     bool Save() override;
 };

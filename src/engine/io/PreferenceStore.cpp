@@ -52,10 +52,12 @@ PreferenceStore::PreferenceStore()
         },
         [this](const TransientFileError& error) {
             _values.clear();
+            _unread.clear();
             AbandonRunOver(error);
         },
         [this](const std::exception& error) {
             _values.clear();
+            _unread.clear();
             Log().Write(LogLevel::Error,
                         fmt::format("The preferences cannot be read and are set aside: {}", error.what()));
             Guarded([] { Files().SetAside(StoreFile()); });
@@ -67,9 +69,10 @@ void PreferenceStore::Load()
     const Json stored = ParseJson(Files().Read(StoreFile()), OutOfBounds::AsNull);
     if (!stored.is_object())
         throw JsonError("Expected an object");
-    // One value of a kind that the store never writes costs that value, not the player's other settings. The file
-    // loses it only at the next change, so reading alone never rewrites it. A file may hold a great many of them, and
-    // the log tells of the first few. Each key comes once, and in order where the store wrote the file.
+    // One value of a kind that the store never writes costs that value, not the player's other settings. It is kept as
+    // it was, so that a refusal written by hand or by another version is never taken for no answer at all, at this
+    // start or the next. A file may hold a great many of them, and the log tells of the first few. Each key comes
+    // once, and in order where the store wrote the file.
     constexpr int MostTold = 10;
     int dropped = 0;
     for (const auto& [key, value] : stored.items())
@@ -77,9 +80,13 @@ void PreferenceStore::Load()
             _values.insert_or_assign(_values.end(), key, value.get<std::string>());
         else if (const std::optional<int> number = IntegerFrom<int>(value))
             _values.insert_or_assign(_values.end(), key, *number);
-        else if (++dropped <= MostTold)
-            Log().Write(LogLevel::Warning,
-                        fmt::format("The preference \"{:.60}\" is dropped: {}", key, WhyDropped(value)));
+        else
+        {
+            _unread.insert_or_assign(_unread.end(), key, value);
+            if (++dropped <= MostTold)
+                Log().Write(LogLevel::Warning,
+                            fmt::format("The preference \"{:.60}\" is dropped: {}", key, WhyDropped(value)));
+        }
     if (dropped > MostTold)
         Log().Write(LogLevel::Warning, fmt::format("{} more preferences are dropped", dropped - MostTold));
 }
@@ -99,28 +106,32 @@ void PreferenceStore::Set(const std::string& key, Value value)
     const auto [entry, isNew] = _values.try_emplace(key);
     _changed |= isNew || entry->second != value;
     entry->second = std::move(value);
+    _unread.erase(key);
 }
 
 void PreferenceStore::DeleteKey(const std::string& key)
 {
-    _changed |= _values.erase(key) > 0;
+    _changed |= _values.erase(key) + _unread.erase(key) > 0;
 }
 
 void PreferenceStore::DeleteAll()
 {
-    _changed |= !_values.empty();
+    _changed |= !_values.empty() || !_unread.empty();
     _values.clear();
+    _unread.clear();
 }
 
 // A file that has gone, with the data folder say, is written again from what the store holds.
 bool PreferenceStore::Save()
 {
-    if (!_changed && (_values.empty() || Files().Exists(StoreFile())))
+    if (!_changed && ((_values.empty() && _unread.empty()) || Files().Exists(StoreFile())))
         return true;
 
     Json stored = Json::object();
     for (const auto& [key, value] : _values)
         AddNewMember(stored, key, std::visit([](const auto& content) { return Json(content); }, value));
+    for (const auto& [key, value] : _unread)
+        AddNewMember(stored, key, value);
     try
     {
         Files().Replace(StoreFile(), PrintJson(stored));

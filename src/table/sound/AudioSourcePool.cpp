@@ -9,14 +9,23 @@ namespace
 
 using namespace Engine;
 
-// The wait and the fade go by in the frames' time, as the sound does: a pause holds them both, and the sound is not
-// cut at the restore.
-Routine FadeAndStop(AudioSourcePool* pool, AudioSource* source, float delay, float fadeSeconds)
+// The frames that follow this one, until they have lasted the given seconds.
+Routine WaitFrames(float seconds)
 {
     float waited = 0;
     do
         co_await NextFrame();
-    while ((waited += Time().Delta(TimeKind::Real)) < delay);
+    while ((waited += Time().Delta(TimeKind::Real)) < seconds);
+}
+
+// The wait and the fade go by in the frames' time, as the sound does: a pause holds them both, and the sound is not
+// cut at the restore. As the source counts it, a delayed sound begins in the frame that ends its delay, from its start
+// however far that frame went past it, and that frame counts none of its playing time.
+Routine FadeAndStop(AudioSourcePool* pool, AudioSource* source, float delay, float playSeconds, float fadeSeconds)
+{
+    if (delay > 0)
+        co_await WaitFrames(delay);
+    co_await WaitFrames(playSeconds);
     for (const float start = source->Volume; fadeSeconds > 0 && source->Volume > 0;)
     {
         co_await EndOfFrame();
@@ -54,9 +63,9 @@ void AudioSourcePool::StopSource(AudioSource& source)
     _restingAudioSources.push_back(&source);
 }
 
-void AudioSourcePool::StopAfter(AudioSource& source, float delay, float fadeSeconds)
+void AudioSourcePool::StopAfter(AudioSource& source, float delay, float playSeconds, float fadeSeconds)
 {
-    StartRoutine(source, FadeAndStop(this, &source, delay, fadeSeconds));
+    StartRoutine(source, FadeAndStop(this, &source, delay, playSeconds, fadeSeconds));
 }
 
 } // namespace Canasta

@@ -18,8 +18,9 @@ public:
     Engine::AudioSource& GetAudioSource(Engine::Vec2 position, bool is3D);
     /// Also cancels a stop that is pending. Does nothing for a source that is already resting.
     void StopSource(Engine::AudioSource& source);
-    /// In the frames' time, which leaves out a pause. The fade begins when the delay is over.
-    void StopAfter(Engine::AudioSource& source, float delay, float fadeSeconds = 0);
+    /// Once a sound started with this delay has played for the given seconds, in the frames' time, which leaves out a
+    /// pause. The fade begins then.
+    void StopAfter(Engine::AudioSource& source, float delay, float playSeconds, float fadeSeconds = 0);
 
 private:
     Engine::SceneObject& _parent;

@@ -99,7 +99,7 @@ void SoundManager::PlaySingle3D(const AudioClip& clip, Vec2 position, float volu
     source.Volume = volume;
     source.Pitch = Random().Range(pitchMin, pitchMax);
     source.Play();
-    _pool->StopAfter(source, clip.GetLength() * LengthMargin);
+    _pool->StopAfter(source, 0, clip.GetLength() / source.Pitch * LengthMargin);
 }
 
 void SoundManager::PlaySingle3D(ClipSet clips, Vec2 position, float volume, float pitchMin, float pitchMax)
@@ -113,7 +113,7 @@ void SoundManager::PlaySingle(const CustomAudioClip& clip, bool audio2d)
     const float pitch = clip.Pitch();
     const float delay = clip.Delay();
     AudioSource& source = StartPooled(clip, false, audio2d || clip.Audio2D(), delay, pitch);
-    _pool->StopAfter(source, delay + clip.audioClip.GetLength() / pitch * LengthMargin);
+    _pool->StopAfter(source, delay, clip.audioClip.GetLength() / pitch * LengthMargin);
 }
 
 AudioSource& SoundManager::PlayTimeline(const AudioClip& clip, bool looping, bool audio2D)
@@ -137,7 +137,7 @@ AudioSource& SoundManager::PlayTimeline(const CustomAudioClip& clip, bool loopin
 {
     const float delay = clip.Delay();
     AudioSource& source = StartPooled(clip, looping, audio2D, delay);
-    _pool->StopAfter(source, delay + duration, useFadeOut ? fadeoutDuration : 0);
+    _pool->StopAfter(source, delay, duration, useFadeOut ? fadeoutDuration : 0);
     return source;
 }
 

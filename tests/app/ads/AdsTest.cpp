@@ -173,6 +173,24 @@ TEST_F(AdsTest, AdmobInEuropeRequestsUnderWhatTheFormHasRecordedAtThatMoment)
     EXPECT_EQ(LastArgument("AdmobMediationConsentUtil", "updateConsent"), std::nullopt);
 }
 
+// The form's record, left from a stay where the form is asked, has no say where it is not: there the app's answer
+// holds.
+TEST_F(AdsTest, AdmobOutsideEuropeRequestsUnderTheAppsAnswerWhateverTheFormRecorded)
+{
+    for (const char* country : {"BR", "US"})
+    {
+        SCOPED_TRACE(country);
+        run.Profile.country = country;
+        run.Start([] {
+            Engine::Prefs().SetInt("targeted_ads", 0);
+            Platform::DesktopDevice::Current().SaveState(
+                "UmpConsent", Engine::Json{{"status", "Obtained"}, {"allowsPersonalisedAds", true}});
+        });
+        EXPECT_EQ(LastArgument("AdmobMediationConsentUtil", "updateConsent"), false);
+        EXPECT_EQ(LastRequestWasPersonalised("TsAdmobFooter"), false);
+    }
+}
+
 TEST_F(AdsTest, AnUnknownBackEndOrAForbiddenFooterLeavesNothingOnTheScreen)
 {
     run.Config["MediationType"] = 3;

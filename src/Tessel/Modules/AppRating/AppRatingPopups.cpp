@@ -29,7 +29,8 @@ void OpenFeedbackMail(int stars)
         stars == 1
             ? Get("ts_android_rating_popup_email_subject_one", "Feedback {0} Android v{1} ({2} star)", parameters)
             : Get("ts_android_rating_popup_email_subject", "Feedback {0} Android v{1} ({2} stars)", parameters);
-    Native::OpenEmailComposer(AppDeclinationManager::Required().ContactUsEmail, subject, Native::GetEmailBody());
+    Native::OpenEmailComposerOrNotify(AppDeclinationManager::Required().ContactUsEmail, subject,
+                                      Native::GetEmailBody());
 }
 
 void OpenStorePage()

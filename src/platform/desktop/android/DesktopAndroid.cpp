@@ -107,15 +107,17 @@ void DefineUtility(DesktopDevice& device)
     DefinePreferences(utility, device);
 }
 
+// A notice has one way out, which the back key takes as well, as it closes the system's own notices.
 void ShowAlert(const AndroidRef& listener, SystemDialog dialog, const std::array<Label, 3>& labels)
 {
     for (const Label& label : labels)
         if (label)
             dialog.Buttons.push_back(*label);
+    dialog.IsCancellable = dialog.Buttons.size() == 1 && labels[0] && !dialog.Hint;
 
     dialog.OnAnswer = [=, hasText = dialog.Hint.has_value()](const SystemAnswer& answer) {
         const auto respond = [=](bool) {
-            if (answer.Button != labels[0])
+            if (answer.Button != labels[0] && !answer.Button.empty())
                 listener->Call(answer.Button == labels[1] ? "onNegativeResponse" : "onNeutralResponse");
             else if (hasText)
                 listener->Call("onPositiveResponse", answer.Text);

@@ -69,9 +69,11 @@ public:
         return object;
     }
 
+    // A record kept from a stay where the form is asked has no say where it is not.
     std::optional<bool> RecordedAnswer() const
     {
-        return _state.status >= Status::Required ? std::optional(AllowsPersonalisedAds()) : std::nullopt;
+        const bool hasSay = _state.status >= Status::Required && IsFormRequiredHere();
+        return hasSay ? std::optional(AllowsPersonalisedAds()) : std::nullopt;
     }
 
 private:

@@ -10,7 +10,7 @@ namespace Platform
 void InstallConsentPlugin();
 
 /// Whether the form's record allows personalised ads at this moment, as an ad vendor's SDK reads it for each request;
-/// none where the form has no say, because it is not required here or has not been asked.
+/// none where the form has no say, because it is not required in the device's country or has not been asked.
 std::optional<bool> RecordedPersonalisedAdsAnswer();
 
 } // namespace Platform

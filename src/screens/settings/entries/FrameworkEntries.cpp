@@ -4,7 +4,6 @@
 #include "Tessel/Modules/Sharing/ShareManager.h"
 #include "Tessel/config/AppDeclination.h"
 #include "Tessel/device/Native.h"
-#include "Tessel/device/NativePopups.h"
 #include "Tessel/diagnostics/Debug.h"
 #include "Tessel/localization/LocalizationController.h"
 #include "engine/core/Random.h"
@@ -37,8 +36,7 @@ void Common::LaunchContactUs()
 {
     const Tessel::AppDeclination& app = Tessel::AppDeclinationManager::Required();
     const std::string subject = fmt::format("{} {} Android v{}", app.AppName, app.CompanyName, Build().version);
-    if (!Tessel::Native::OpenEmailComposer(app.ContactUsEmail, subject, Tessel::Native::GetEmailBody()))
-        Tessel::NativePopups::Notify("", Get("NoEmailComposer"), Get("Close"));
+    Tessel::Native::OpenEmailComposerOrNotify(app.ContactUsEmail, subject, Tessel::Native::GetEmailBody());
 }
 
 void Common::LaunchMoreGames(const Tessel::ICrossPromoLocationDefiner* location)

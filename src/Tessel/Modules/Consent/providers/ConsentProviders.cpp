@@ -9,9 +9,10 @@
 namespace Tessel
 {
 
+// A stored answer of a kind that cannot be read is still an answer, which reads as not given: never a first launch.
 bool AConsentProvider::IsDataInitialized() const
 {
-    return DataCache::HasData(DataPrefsKey());
+    return DataCache::IsStored(DataPrefsKey());
 }
 
 bool AConsentProvider::Initialize(bool isTermsFirstLaunch)
