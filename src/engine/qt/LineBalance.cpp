@@ -338,11 +338,13 @@ qreal LongestWordWidth(const QString& text, bool styled, const QFont& font)
     return longest;
 }
 
-qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal width)
+qreal BalancedWidth(const QString& shown, bool styled, const QFont& font, qreal width)
 {
-    if (text.isEmpty() || width <= 0)
+    if (shown.isEmpty() || width <= 0)
         return width;
 
+    // As the text is shown where its last words are evened, so that the width holds for it too.
+    const QString text = WithNumbersAndGuillemetsBound(shown, styled);
     QTextDocument document;
     PrepareAsText(document, text, styled, font);
     const int lines = LineCount(document, width);
