@@ -131,14 +131,16 @@ TEST_F(AppRatingThreads, TheMailSubjectNamesOneStarInTheSingularInEveryLanguage)
         }
         const auto& [rowLanguage, one, two] = *row;
         LocalizationController::ChangeLanguage(language);
-        for (const auto& [stars, words] : {std::pair(1, one), std::pair(2, two)})
+        for (const auto& [stars, words, key] : {std::tuple(1, one, "ts_android_rating_popup_email_subject_one"),
+                                                std::tuple(2, two, "ts_android_rating_popup_email_subject")})
         {
             AppRatingModule::Instance()->ShowRatingPopup();
             Step();
             Answer(Get("ts_android_rating_popup_enjoying_positive_button"), stars);
             Answer(Get("ts_android_rating_popup_email_question_button"));
             EXPECT_THAT(Calls("System", "OpenUrl").back(),
-                        HasSubstr(Engine::EscapeUrl(Engine::Build().version + " " + words) + "&body="));
+                        HasSubstr(Engine::EscapeUrl(Engine::Build().version + " " + words) + "&body="))
+                << key << " should name the stars as " << words;
         }
     }
     EXPECT_THAT(Calls("System", "OpenUrl").front(),

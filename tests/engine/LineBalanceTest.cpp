@@ -79,7 +79,7 @@ constexpr Wrapped Texts[] = {
      "Keep a close watch on the well-guarded pile of discards.", 14, 311,
      "Keep a close watch on the well-guarded / pile of discards."},
     {"a hyphen between figures is no place to break", Shown::AsAParagraph,
-     "Each player is dealt a hand of 10-15 cards.", 14, 129, "Each player is dealt / a hand of / 10-15 cards."},
+     "Each player is dealt a hand of 10-15 cards.", 14, 129, "Each player is dealt / a hand / of 10-15 cards."},
 };
 
 TEST(LineBalance, BreaksLinesWhereATypesetterWould)
@@ -87,6 +87,34 @@ TEST(LineBalance, BreaksLinesWhereATypesetterWould)
     for (const Wrapped& text : Texts)
         EXPECT_EQ(LinesShown(text.Label, QString::fromUtf8(text.Text), text.PixelSize, text.Width), text.Lines)
             << text.Case;
+}
+
+struct KeptTogether
+{
+    const char* Text;
+    std::vector<const char*> Together;
+};
+
+// Each with words that no line parts at any width: a number and the word it counts, a number and the words it ends,
+// guillemets and the words inside, with plain spaces between.
+const KeptTogether KeptTexts[] = {
+    {"Eine Kanasta zählt 500 Punkte, mit wilden Karten nur 300.", {"500 Punkte", "Karten nur 300."}},
+    {"Les jokers valent 50, as et deux 20, du huit au roi 10, les autres 5.",
+     {"valent 50,", "deux 20,", "roi 10,", "autres 5."}},
+    {"Vos combinaisons valent 1240 points, mais il en faut 1500 pour ouvrir.", {"1240 points", "1500 pour"}},
+    {"Appuyez sur « Accepter » pour nous autoriser à partager vos données.", {"« Accepter »"}},
+};
+
+TEST(LineBalance, KeepsANumberWithItsWordAndAGuillemetWithItsWordsAtEveryWidth)
+{
+    for (const KeptTogether& kept : KeptTexts)
+        for (const Shown shown : {Shown::AsAParagraph, Shown::Balanced})
+            for (int width = 120; width <= 420; width += 3)
+            {
+                const std::string lines = LinesShown(shown, QString::fromUtf8(kept.Text), 14, width);
+                for (const char* together : kept.Together)
+                    EXPECT_THAT(lines, testing::HasSubstr(together)) << "at " << width << " px";
+            }
 }
 
 } // namespace

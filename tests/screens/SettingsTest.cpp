@@ -141,15 +141,24 @@ TEST(Settings, EverySheetIsTitledByTheWordsOfTheRowThatOpensItInEveryLanguage)
     {
         SCOPED_TRACE(EnumName(language));
         Tessel::LocalizationController::ChangeLanguage(language);
-        for (const std::string row :
-             {"Players", "HandLayout", "Background", "CardBack", "CardFace", "WeeklyBack", "HelpCenter"})
+        // Each row with the keys of its words and of the title of the sheet that it opens.
+        const std::tuple<std::string, const char*, const char*> rows[] = {
+            {"Players", "Settings_Players", "PlayerChoice_Title"},
+            {"HandLayout", "Settings_Layout", "Layout_Title"},
+            {"Background", "Settings_Background", "HUD_Themes_Background"},
+            {"CardBack", "Settings_CardBack", "HUD_Themes_CardBack"},
+            {"CardFace", "Settings_CardFace", "HUD_Themes_CardFront"},
+            {"WeeklyBack", "Settings_Weekly", "Weekly_Title"},
+            {"HelpCenter", "Settings_Help", "ts_help_title"}};
+        for (const auto& [row, rowKey, titleKey] : rows)
         {
             run.Open();
             const std::string words = run.TextOf("setting" + row);
             ASSERT_NE(words, "") << row;
             run.Press("setting" + row);
             run.RunFor(1s);
-            EXPECT_EQ(run.TextOf("dialogTitle"), words) << row;
+            EXPECT_EQ(run.TextOf("dialogTitle"), words)
+                << row << ": " << rowKey << " and " << titleKey << " should say the same";
 
             for (int backs = 0; backs < 3 && (run.Screen.Shows("dialogTitle") || run.Screen.Shows("settingsList"));
                  ++backs)

@@ -150,8 +150,11 @@ std::vector<std::string> Ui::Texts() const
 
 bool Ui::ShowsText(const std::string& fragment) const
 {
-    return std::ranges::any_of(Texts(),
-                               [&](const std::string& text) { return text.find(fragment) != std::string::npos; });
+    // A no-break space reads as a space.
+    return std::ranges::any_of(Texts(), [&](const std::string& text) {
+        const QString read = Engine::ToQt(text).replace(QLatin1String("&nbsp;"), " ").replace(QChar::Nbsp, ' ');
+        return read.toStdString().find(fragment) != std::string::npos;
+    });
 }
 
 std::vector<std::string> Ui::TextsEndingAParagraphOnALoneWord() const

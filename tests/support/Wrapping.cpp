@@ -44,10 +44,94 @@ int WordsIn(QStringView line)
     return words;
 }
 
-// A space at which a line may break; a no-break space binds.
-bool PartsWords(QChar character)
+// The text as a label lays it out. A Text in StyledText reads a no-break space written as itself as a plain one, at
+// which a line may break; only as an entity does it bind.
+QString AsLaidOut(const QString& text, bool styled)
 {
-    return character.isSpace() && character != QChar::Nbsp && character != QChar(0x202F);
+    if (!styled)
+        return text;
+    QString laidOut = text;
+    for (const QChar noBreak : {QChar(QChar::Nbsp), QChar(0x202F), QChar(0x2007)})
+        laidOut.replace(noBreak, ' ');
+    return laidOut;
+}
+
+// Whether the words end on a number that counts what follows: a word that begins with a figure, holds no letter and
+// ends no phrase.
+bool EndsOnANumber(QStringView words)
+{
+    const QStringView last = words.sliced(words.lastIndexOf(' ') + 1);
+    return !last.isEmpty() && last.front().isDigit() && !QStringView(u",.;:!?)").contains(last.back()) &&
+           std::ranges::none_of(last, [](QChar character) { return character.isLetter(); });
+}
+
+// Whether the words begin on a number that ends what the words before it say, as "20," after "twos".
+bool BeginsOnANumberThatEndsAPhrase(QStringView words)
+{
+    const qsizetype space = words.indexOf(' ');
+    const QStringView first = space < 0 ? words : words.first(space);
+    return !first.isEmpty() && first.front().isDigit() &&
+           std::ranges::none_of(first, [](QChar character) { return character.isLetter(); }) &&
+           (first.size() == words.size() || QStringView(u",.;:!?)").contains(first.back()));
+}
+
+// What stands where a line ends and the next begins, and should not part: a number from the word it counts, "«" from
+// the words it opens, and "»" from those it closes. A line break of the text's own parts what it will.
+const char* FaultOfLineEnd(QStringView line, QStringView next, QChar lastOfLine)
+{
+    constexpr QChar Opening(0x00AB);
+    constexpr QChar Closing(0x00BB);
+    if (next.isEmpty() || lastOfLine == QChar::LineSeparator)
+        return nullptr;
+    if (line.endsWith(Opening))
+        return "a line that ends on an opening guillemet";
+    if (next.startsWith(Closing))
+        return "a line that begins with a closing guillemet";
+    if (EndsOnANumber(line) && next.front().isLetter())
+        return "a number parted from its word";
+    if (!line.isEmpty() && line.back().isLetter() && BeginsOnANumberThatEndsAPhrase(next))
+        return "a number parted from the words it ends";
+    return nullptr;
+}
+
+// The width of the widest run of the text between two places where a line may break, as the rules of breaking and the
+// spaces that part words say: a line narrower than that cannot hold it whole.
+qreal WidestUnbreakableRun(const QString& text, bool styled, const QFont& font)
+{
+    QTextDocument document;
+    Engine::PrepareAsText(document, AsLaidOut(text, styled), styled, font);
+    constexpr qreal Unbounded = 1e6;
+    document.setTextWidth(Unbounded);
+    document.documentLayout()->documentSize();
+    qreal widest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QString paragraph = block.text();
+        const QTextLayout& layout = *block.layout();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
+        int start = 0;
+        for (int at = 1; at <= paragraph.size(); ++at)
+        {
+            breaks.setPosition(at);
+            if (at < paragraph.size() && !breaks.isAtBoundary() && paragraph[at - 1] != QChar::LineSeparator)
+                continue;
+            int end = at;
+            while (end > start &&
+                   (Engine::PartsWords(paragraph[end - 1]) || paragraph[end - 1] == QChar::LineSeparator))
+                --end;
+            // The space after the last letter counts too, as a line's own width counts it.
+            const qreal trailingSpacing = font.letterSpacingType() == QFont::AbsoluteSpacing ? font.letterSpacing() : 0;
+            const QTextLine line = layout.lineForTextPosition(start);
+            if (end <= start || !line.isValid())
+                continue;
+            // At the line's end the last letter's own spacing is counted only in the line's width.
+            const qreal right = end == line.textStart() + line.textLength() ? line.x() + line.naturalTextWidth()
+                                                                            : line.cursorToX(end) + trailingSpacing;
+            widest = std::max(widest, right - line.cursorToX(start));
+            start = at;
+        }
+    }
+    return widest;
 }
 
 // Whether the last word of the line above, a line of more than one, would fit on the last line too, so that the last
@@ -83,7 +167,7 @@ bool EndsOnAShortPart(QStringView line)
 std::optional<std::string> FaultOfWrapping(const QString& text, bool styled, const QFont& font, qreal width)
 {
     QTextDocument document;
-    Engine::PrepareAsText(document, text, styled, font);
+    Engine::PrepareAsText(document, AsLaidOut(text, styled), styled, font);
     document.setTextWidth(width);
     document.documentLayout()->documentSize();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -107,10 +191,14 @@ std::optional<std::string> FaultOfWrapping(const QString& text, bool styled, con
             // A line breaks after a space where it may, or where the rules of breaking allow it.
             const int end = line.textStart() + line.textLength();
             breaks.setPosition(end);
-            if (!PartsWords(paragraph[end - 1]) && !breaks.isAtBoundary())
+            if (!Engine::PartsWords(paragraph[end - 1]) && !breaks.isAtBoundary())
                 return fault("a break inside a word");
             if (EndsOnAShortPart(words))
                 return fault("a line that ends on a short part");
+            const QStringView next = QStringView(paragraph).sliced(end).trimmed();
+            if (const char* what = FaultOfLineEnd(words.trimmed(), next, paragraph[end - 1]))
+                return fmt::format("{} on \"{}\" before \"{}\"", what, words.toString().toStdString(),
+                                   next.first(std::min<qsizetype>(next.size(), 24)).toString().toStdString());
         }
     }
     return std::nullopt;
@@ -119,9 +207,12 @@ std::optional<std::string> FaultOfWrapping(const QString& text, bool styled, con
 std::optional<std::string> FaultOfWrappingBetween(const QString& text, bool styled, const QFont& font, qreal from,
                                                   qreal to)
 {
-    for (qreal width = std::max(from, std::ceil(Engine::LongestWordWidth(text, styled, font))); width <= to; ++width)
+    for (qreal width = std::max(from, std::ceil(WidestUnbreakableRun(text, styled, font))); width <= to; ++width)
     {
         const QString even = Engine::WithoutLoneLastWord(text, styled, font, width);
+        // The balancing binds a number to its word at any width, which may make a word wider than the line.
+        if (width < WidestUnbreakableRun(even, styled, font))
+            continue;
         for (const qreal laidOut : {width, Engine::BalancedWidth(even, styled, font, width)})
             if (const std::optional<std::string> fault = FaultOfWrapping(even, styled, font, laidOut))
                 return fmt::format("{} at {} px", *fault, laidOut);

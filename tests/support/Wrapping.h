@@ -16,7 +16,8 @@ std::optional<std::string> FaultOfWrapping(const QString& text, bool styled, con
 
 /// The first fault of a balanced label's wrapping at a width between `from` and `to`, laid out as a paragraph that
 /// keeps the width and as a title as narrow as its lines can be, with the width it was found at. Widths narrower than
-/// the text's longest word are not tried: nothing could mend them.
+/// the text's longest word, as the rules of breaking find it in the text laid out, are not tried: nothing could mend
+/// them.
 std::optional<std::string> FaultOfWrappingBetween(const QString& text, bool styled, const QFont& font, qreal from,
                                                   qreal to);
 

@@ -240,5 +240,21 @@ TEST(RichText, KeepsTheWordsOfALinkOnOneLine)
     EXPECT_EQ(RichText::ToPlain(text), "read the Terms of use and Privacy policy now");
 }
 
+// A Text in StyledText breaks a line at a no-break space written as itself.
+TEST(RichText, WritesNoBreakSpacesAsEntitiesThatBind)
+{
+    EXPECT_EQ(RichText::ToStyled("Appuyez sur \u00ab\u00a0<b>Accepter</b>\u00a0\u00bb\u202f!\u2007"),
+              "Appuyez sur \u00ab&nbsp;<b>Accepter</b>&nbsp;\u00bb&#8239;!&#8199;");
+}
+
+TEST(RichText, LaysTwoLinksApartOnLinesOfTheirOwnWhereOnlyBlanksPartThem)
+{
+    const std::string text = "a\n<link=\"terms\"><u>Terms</u></link>        <link=\"privacy\"><u>Privacy</u></link>\nb";
+    EXPECT_EQ(RichText::ToStyled(text),
+              "a<br><a href=\"terms\"><u>Terms</u></a><br><a href=\"privacy\"><u>Privacy</u></a><br>b");
+    EXPECT_EQ(RichText::ToStyled("<link=a>A</link> <b>x</b> <link=b>B</link>"),
+              "<a href=\"a\">A</a> <b>x</b> <a href=\"b\">B</a>");
+}
+
 } // namespace
 } // namespace Tessel

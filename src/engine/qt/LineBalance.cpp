@@ -56,16 +56,6 @@ std::vector<Line> LinesOf(QTextDocument& document, qreal width)
     return lines;
 }
 
-// Whether words part at the character: at a space where a line may break. A no-break space, such as French puts before
-// "?", binds what it stands between into one word.
-bool PartsWords(QChar character)
-{
-    constexpr QChar NarrowNoBreakSpace(0x202F);
-    constexpr QChar FigureSpace(0x2007);
-    return character.isSpace() && character != QChar::Nbsp && character != NarrowNoBreakSpace &&
-           character != FigureSpace;
-}
-
 // Whether the last line holds one word, after the line above in the same paragraph: a line after a line break of the
 // text's own is meant to stand alone, however short.
 bool EndsOnLoneWord(const QTextDocument& document, const Line& above, const Line& last)
@@ -136,6 +126,83 @@ QString WithShortPartsBound(QString text, bool styled)
         if (start < at && at - start <= LongestShortPart && startsAWord)
             text.insert(at + 1, WordJoiner);
     }
+    return text;
+}
+
+// A character of the text as a label shows it, and the part of the text that gives it: in markup a tag shows nothing
+// but a line break, and an entity shows one character.
+struct ShownCharacter
+{
+    qsizetype At = 0;
+    QChar Character;
+};
+
+std::vector<ShownCharacter> ShownCharacters(const QString& text, bool styled)
+{
+    // Longer than any entity that the markup uses.
+    constexpr qsizetype LongestEntity = 8;
+    std::vector<ShownCharacter> shown;
+    for (qsizetype at = 0; at < text.size(); ++at)
+    {
+        const QStringView rest = QStringView(text).sliced(at);
+        if (styled && text[at] == '<')
+        {
+            if (rest.startsWith(QLatin1String("<br"), Qt::CaseInsensitive))
+                shown.push_back({at, QChar::LineSeparator});
+            at = text.indexOf('>', at);
+            if (at < 0)
+                break;
+            continue;
+        }
+        const qsizetype entityEnd = styled && text[at] == '&' ? text.indexOf(';', at) : -1;
+        if (entityEnd > at && entityEnd - at <= LongestEntity)
+        {
+            shown.push_back({at, rest.startsWith(QLatin1String("&nbsp;")) ? QChar(QChar::Nbsp) : QChar('&')});
+            at = entityEnd;
+            continue;
+        }
+        shown.push_back({at, text[at]});
+    }
+    return shown;
+}
+
+// The text with a number bound to its word, and a guillemet to the words it opens or closes: a line that ends on "500"
+// before "points", or on "«", reads as broken off. A number bound to the word after it, as "500 points", or where none
+// follows, as in "twos 20,", to the word before it. A number is a word that begins with a figure and holds no letter.
+// Only spaces that a line may break at are bound, so the text's own no-break spaces and line breaks stay as they are.
+QString WithNumbersAndGuillemetsBound(QString text, bool styled)
+{
+    const std::vector<ShownCharacter> shown = ShownCharacters(text, styled);
+    const auto at = [&](std::size_t index) { return index < shown.size() ? shown[index].Character : QChar(); };
+    std::vector<std::size_t> bound;
+    for (std::size_t start = 0; start < shown.size(); ++start)
+    {
+        if (at(start) == QChar(0x00AB) && at(start + 1) == ' ')
+            bound.push_back(start + 1);
+        if (at(start) == QChar(0x00BB) && start > 0 && at(start - 1) == ' ')
+            bound.push_back(start - 1);
+        // A no-break space binds a mark to the number, as French "800 ;".
+        const auto partsWords = [&](std::size_t index) { return PartsWords(at(index)) || at(index) == '\n'; };
+        const bool startsWord = start == 0 || partsWords(start - 1);
+        if (!startsWord || !at(start).isDigit())
+            continue;
+        std::size_t end = start;
+        bool hasLetter = false;
+        for (; end < shown.size() && !partsWords(end); ++end)
+            hasLetter = hasLetter || at(end).isLetter();
+        if (hasLetter)
+            continue;
+        const bool endsWhatItSays = QStringView(u",.;:!?)").contains(at(end - 1)) || end == shown.size() ||
+                                    at(end) == '\n' || at(end) == QChar::LineSeparator;
+        if (!endsWhatItSays && at(end) == ' ' && at(end + 1).isLetter())
+            bound.push_back(end);
+        else if (endsWhatItSays && start > 1 && at(start - 1) == ' ' && at(start - 2).isLetter())
+            bound.push_back(start - 1);
+    }
+    std::ranges::sort(bound, std::greater());
+    bound.erase(std::unique(bound.begin(), bound.end()), bound.end());
+    for (const std::size_t index : bound)
+        text.replace(shown[index].At, 1, styled ? QStringLiteral("&nbsp;") : QString(QChar::Nbsp));
     return text;
 }
 
@@ -234,6 +301,14 @@ std::optional<QString> EvenLastLines(const QTextDocument& document, const std::v
 
 } // namespace
 
+bool PartsWords(QChar character)
+{
+    constexpr QChar NarrowNoBreakSpace(0x202F);
+    constexpr QChar FigureSpace(0x2007);
+    return character.isSpace() && character != QChar::Nbsp && character != NarrowNoBreakSpace &&
+           character != FigureSpace;
+}
+
 // As a Qt Quick Text lays out, which is in design metrics unless it renders natively.
 void PrepareAsText(QTextDocument& document, const QString& text, bool styled, const QFont& font)
 {
@@ -263,11 +338,13 @@ qreal LongestWordWidth(const QString& text, bool styled, const QFont& font)
     return longest;
 }
 
-qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal width)
+qreal BalancedWidth(const QString& shown, bool styled, const QFont& font, qreal width)
 {
-    if (text.isEmpty() || width <= 0)
+    if (shown.isEmpty() || width <= 0)
         return width;
 
+    // As the text is shown where its last words are evened, so that the width holds for it too.
+    const QString text = WithNumbersAndGuillemetsBound(shown, styled);
     QTextDocument document;
     PrepareAsText(document, text, styled, font);
     const int lines = LineCount(document, width);
@@ -292,7 +369,7 @@ QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font,
     if (text.isEmpty() || width <= 0)
         return text;
 
-    QString result = WithShortPartsBound(text, styled);
+    QString result = WithNumbersAndGuillemetsBound(WithShortPartsBound(text, styled), styled);
     QTextDocument document;
     PrepareAsText(document, result, styled, font);
     std::vector<Line> lines = LinesOf(document, width);

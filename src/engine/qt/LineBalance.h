@@ -9,6 +9,10 @@ class QTextDocument;
 namespace Engine
 {
 
+/// Whether words part at the character: at a space where a line may break. A no-break space, such as French puts before
+/// "?", binds what it stands between into one word, and so do the narrow one and the figure space.
+bool PartsWords(QChar character);
+
 /// Puts the text into the document to be laid out as a Qt Quick Text of that font lays it out: breaking between words,
 /// and inside one only where it is wider than the line.
 void PrepareAsText(QTextDocument& document, const QString& text, bool styled, const QFont& font);
@@ -28,7 +32,8 @@ qreal BalancedWidth(const QString& text, bool styled, const QFont& font, qreal w
 /// word that moves down is bound at its hyphens, which keep their width, and the line above may end at the hyphen of
 /// one where that is what brings a word down. The other lines, and so the height, stay as they were. A paragraph is
 /// what a line break of the text's own ends. Wherever it falls, no line ends on a part of one or two letters before a
-/// hyphen, as the "e-" of "e-mail".
+/// hyphen, as the "e-" of "e-mail", nor on a number before its word, as "500" before "points", or on "«", and none
+/// begins with "»" or with a number that ends what the words before it say, as "20," after "twos".
 QString WithoutLoneLastWord(const QString& text, bool styled, const QFont& font, qreal width);
 
 } // namespace Engine
