@@ -20,6 +20,7 @@ namespace
 using namespace std::chrono_literals;
 using Platform::SystemUi;
 using testing::HasSubstr;
+using testing::Not;
 using Record = AppRatingModule::StoredData;
 
 Record Stored()
@@ -104,6 +105,20 @@ TEST_F(AppRatingThreads, AFeedbackMailThatCannotBeWrittenIsTold)
     Engine::Input().PushKey(Engine::Key::Back);
     Step(2);
     EXPECT_FALSE(SystemUi::Current().Top());
+}
+
+// The offer's one button writes the mail, which the back key must not do for the player: it only closes the offer.
+TEST_F(AppRatingThreads, TheBackKeyClosesTheOfferOfAMailWithoutWritingIt)
+{
+    ASSERT_EQ(RoundsUntilAsked(), 11);
+    Answer("Rate", 1);
+    ASSERT_TRUE(SystemUi::Current().Top());
+    ASSERT_EQ(SystemUi::Current().Top()->Buttons, std::vector<std::string>{"Write to us"});
+
+    Engine::Input().PushKey(Engine::Key::Back);
+    Step(5);
+    EXPECT_FALSE(SystemUi::Current().Top());
+    EXPECT_THAT(Journal(), Not(HasSubstr("mailto:")));
 }
 
 // The words for the stars of the feedback mail's subject, at one star and at two. A new language needs its row.

@@ -107,7 +107,8 @@ void DefineUtility(DesktopDevice& device)
     DefinePreferences(utility, device);
 }
 
-// A notice has one way out, which the back key takes as well, as it closes the system's own notices.
+// A notice has one way out, which the back key takes as well, as it closes the system's own notices. Closed so, it
+// answers nothing: its one button may do more than close it (write a mail, say), which only a tap on it asks for.
 void ShowAlert(const AndroidRef& listener, SystemDialog dialog, const std::array<Label, 3>& labels)
 {
     for (const Label& label : labels)
@@ -116,8 +117,10 @@ void ShowAlert(const AndroidRef& listener, SystemDialog dialog, const std::array
     dialog.IsCancellable = dialog.Buttons.size() == 1 && labels[0] && !dialog.Hint;
 
     dialog.OnAnswer = [=, hasText = dialog.Hint.has_value()](const SystemAnswer& answer) {
+        if (answer.Button.empty())
+            return;
         const auto respond = [=](bool) {
-            if (answer.Button != labels[0] && !answer.Button.empty())
+            if (answer.Button != labels[0])
                 listener->Call(answer.Button == labels[1] ? "onNegativeResponse" : "onNeutralResponse");
             else if (hasText)
                 listener->Call("onPositiveResponse", answer.Text);
