@@ -24,6 +24,22 @@ using namespace Engine;
 using testing::AnyOf;
 using testing::ElementsAre;
 
+/// Holds the folder as it was opened, and lets the test act just before each operation goes on.
+struct OpenedHold final : IFolderHold
+{
+    explicit OpenedHold(const Path& folder) : opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    bool HoldsWhatHasTheName() override
+    {
+        if (beforeEach)
+            beforeEach();
+        return true;
+    }
+    Descriptor OpenFolderHeld() override { return Descriptor(::fcntl(opened.Get(), F_DUPFD_CLOEXEC, 0)); }
+    bool HoldAgain() override { return false; }
+    Descriptor opened;
+    std::function<void()> beforeEach;
+};
+
 TEST(Preferences, ReachTheDiskAtFocusLossPauseAndQuitButNotAtAKill)
 {
     const std::pair<Action, int> endings[] = {{[] {}, 0},
@@ -98,25 +114,33 @@ TEST(Preferences, AnythingButAFileAtTheirNameIsSetAsideWhole)
     }
 }
 
-// The file stays as it was: what the store holds by then is not all of the player's settings.
+// The file stays as it was, whether its read or a look at it failed: what the store holds by then is not all of the
+// player's settings, and the start is no first launch.
 TEST(Preferences, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesItAsItIs)
 {
-    Testing::TestRun run;
-    const std::string stored = R"({"a": 1})";
-    run.Disk->Write("/data/preferences.json", stored);
-    run.Disk->FailReadsOf("/data/preferences.json", 1);
-    run.Launch();
-    Prefs();
-    EXPECT_EQ(Runtime::Current().ReasonAbandoned(), "cannot read /data/preferences.json: Too many open files");
-    Prefs().SetInt("b", 2);
-    EXPECT_TRUE(Prefs().Save());
-    run.Quit();
-    EXPECT_EQ(run.Disk->Read("/data/preferences.json"), stored);
-    EXPECT_FALSE(run.Disk->Exists("/data/preferences.aside-1.json"));
+    for (const bool look : {false, true})
+    {
+        SCOPED_TRACE(look ? "a look" : "a read");
+        Testing::TestRun run;
+        const std::string stored = R"({"a": 1})";
+        run.Disk->Write("/data/preferences.json", stored);
+        if (look)
+            run.Disk->FailLooksAt("/data/preferences.json", 1);
+        else
+            run.Disk->FailReadsOf("/data/preferences.json", 1);
+        run.Launch();
+        Prefs();
+        EXPECT_EQ(Runtime::Current().ReasonAbandoned(), "cannot read /data/preferences.json: Too many open files");
+        Prefs().SetInt("b", 2);
+        EXPECT_TRUE(Prefs().Save());
+        run.Quit();
+        EXPECT_EQ(run.Disk->Read("/data/preferences.json"), stored);
+        EXPECT_FALSE(run.Disk->Exists("/data/preferences.aside-1.json"));
 
-    run.Launch();
-    EXPECT_EQ(Runtime::Current().ReasonAbandoned(), std::nullopt);
-    EXPECT_EQ(Prefs().GetInt("a"), 1);
+        run.Launch();
+        EXPECT_EQ(Runtime::Current().ReasonAbandoned(), std::nullopt);
+        EXPECT_EQ(Prefs().GetInt("a"), 1);
+    }
 }
 
 // Whatever removed the file, the data folder with it say, the store still holds every setting.
@@ -347,6 +371,9 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
 #ifndef __SANITIZE_ADDRESS__
     // The lowest free descriptor is the one that an open would take, so a limit there leaves the app none. The
     // sanitizers need a descriptor or two of their own to check what is thrown, and are left out.
+    DiskFileSystem kept(folder);
+    OpenedHold hold(folder);
+    kept.KeepFolderHeldBy(hold);
     rlimit limits = {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
     const int lowestFree = ::dup(0);
@@ -358,9 +385,14 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
     const auto list = [&] { return disk.List(folder); };
     EXPECT_THROW(read(), TransientFileError);
     EXPECT_THROW(list(), TransientFileError) << "A listing that fails reads as an empty folder";
+    // A look through a copy of the folder held that is refused knows nothing of the file.
+    EXPECT_THROW(kept.Exists(folder / "file"), TransientFileError) << "A look that fails reads as a missing file";
+    EXPECT_THROW(kept.IsTaken(folder / "file"), TransientFileError) << "A look that fails reads as a free name";
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limits), 0);
     EXPECT_EQ(read(), "abc");
     EXPECT_THAT(list(), testing::Contains(folder / "file"));
+    EXPECT_TRUE(kept.Exists(folder / "file") && kept.IsTaken(folder / "file"));
+    EXPECT_FALSE(kept.Exists(folder / "missing") || kept.IsTaken(folder / "missing"));
 
     // Too little memory to hold what is read says nothing of the file either. The address space left is too small for
     // a file that reaches the bound. Earlier tests leave memory free in the heap, which a read would take without
@@ -620,6 +652,54 @@ TEST(DiskFileSystem, SetsAsideWhateverHasTheNameAtTheFirstFreeName)
     EXPECT_EQ(DiskFileSystem().SetAside(folder / "lock"), folder / "lock.aside-1");
     EXPECT_EQ(disk.Read(folder / "lock.aside-1" / "kept"), "kept");
     EXPECT_FALSE(disk.IsTaken(folder / "lock") || disk.IsTaken(folder / "save.json"));
+}
+
+// Every name that SetAside gives is known for one set aside, whether it has an extension or not, and no other is.
+TEST(DiskFileSystem, KnowsEveryNameThatItSetsAside)
+{
+    const QTemporaryDir scratch;
+    const Path folder(scratch.path().toStdString());
+    DiskFileSystem disk;
+    for (const char* name : {"Zendesk.json", "backup.json.new", "lock", "device", ".hidden"})
+    {
+        disk.Write(folder / name, "kept");
+        disk.Write(folder / name, "kept again");
+        const Path first = disk.SetAside(folder / name);
+        disk.Write(folder / name, "kept");
+        const Path second = disk.SetAside(folder / name);
+        EXPECT_TRUE(IsSetAside(first) && IsSetAside(second)) << first << " " << second;
+        EXPECT_FALSE(IsSetAside(folder / name)) << name;
+    }
+    for (const char* name : {"Zendesk.aside-.json", "Zendesk.aside-1x.json", "lock.aside-", "lock.aside-x", "aside-1",
+                             "Zendesk.json.aside"})
+        EXPECT_FALSE(IsSetAside(name)) << name;
+}
+
+// The name that is taken for free is never looked at first: one made just before the renaming, by another program
+// say, keeps what it holds, and the file goes to the next number.
+TEST(DiskFileSystem, SetsAsideOverNothingMadeJustBeforeTheRenaming)
+{
+    const QTemporaryDir scratch;
+    const Path folder = Path(scratch.path().toStdString()) / "data", device = folder / "device";
+    DiskFileSystem().Write(device / "Zendesk.json", "half-writ");
+    OpenedHold hold(folder);
+    DiskFileSystem disk(folder);
+    disk.KeepFolderHeldBy(hold);
+    hold.beforeEach = [&] {
+        hold.beforeEach = nullptr;
+        DiskFileSystem().Write(device / "Zendesk.aside-1.json", "an earlier request");
+    };
+    EXPECT_EQ(disk.SetAside(device / "Zendesk.json"), device / "Zendesk.aside-2.json");
+    EXPECT_EQ(disk.Read(device / "Zendesk.aside-1.json"), "an earlier request");
+    EXPECT_EQ(disk.Read(device / "Zendesk.aside-2.json"), "half-writ");
+
+    // Nor is one that a look cannot see for the moment.
+    MemoryFileSystem memory;
+    memory.Write("/data/Zendesk.aside-1.json", "an earlier request");
+    memory.Write("/data/Zendesk.json", "half-writ");
+    memory.FailLooksAt("/data/Zendesk.aside-1.json", 2);
+    EXPECT_EQ(memory.SetAside("/data/Zendesk.json"), "/data/Zendesk.aside-2.json");
+    EXPECT_EQ(memory.Read("/data/Zendesk.aside-1.json"), "an earlier request");
 }
 
 enum class Level

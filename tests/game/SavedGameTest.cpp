@@ -194,9 +194,21 @@ TEST_F(Seed42, AFileThatCannotBeOpenedIsKeptAsideWholeAndNothingReplacesIt)
     }
 }
 
-// Too many open files say nothing of the game in the file. The run ends, and neither that file nor the other is set
-// aside or written over, so that the next start resumes the game.
-TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySaveAsItIs)
+struct Seed42FailingToRead : Seed42, testing::WithParamInterface<bool>
+{
+    /// Refuses a look at the file, which says no more of it than a read refused does, or else its read.
+    void FailOnce(const Engine::Path& file)
+    {
+        if (GetParam())
+            Disk->FailLooksAt(file, 1);
+        else
+            Disk->FailReadsOf(file, 1);
+    }
+};
+
+// Too many open files say nothing of the game in the file, whether they refuse its read or a look at it. The run ends,
+// and neither that file nor the other is set aside or written over, so that the next start resumes the game.
+TEST_P(Seed42FailingToRead, AFailureThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySaveAsItIs)
 {
     for (const char* unreadable : {"save.json", "backup.json"})
     {
@@ -208,7 +220,7 @@ TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySav
         if (saveDamaged)
             Disk->Replace(savePath, "[");
         const std::string save = Disk->Read(savePath), backup = Disk->Read(backupPath);
-        Disk->FailReadsOf(file, 1);
+        FailOnce(file);
         Start();
         EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
                   "cannot read " + file.string() + ": Too many open files");
@@ -225,6 +237,9 @@ TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySav
             Discard("KH");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadOrLook, Seed42FailingToRead, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Look" : "Read"; });
 
 // A total that no game reaches is damaged: adding a round to it must neither wrap nor decide the game.
 TEST_F(Seed42, AStoredTotalBeyondAnyGameReadsAsNone)

@@ -310,25 +310,34 @@ TEST(DesktopDeviceState, ARecordKeptAsideIsNotReadAgain)
         EXPECT_EQ(Engine::IsSetAside(name), setAside) << name;
 }
 
-// A listing of the records that fails for a reason that says nothing of them may have missed every one, such as the
-// player's answer to the consent form, which must not be asked again and written over.
+// A listing of the records that fails for a reason that says nothing of them, or a look at one of them that does, may
+// have missed every one, such as the player's answer to the consent form, which must not be asked again and written
+// over.
 TEST(DesktopDeviceState, AListingThatFailsForAReasonThatSaysNothingOfTheFolderEndsTheRunAndRewritesNothing)
 {
     const Engine::Path file = "/data/device/Consent.json";
     const std::string refused = R"({"status":"Obtained","personalised":false})";
-    Testing::TestRun run;
-    run.Disk->Write(file, refused);
-    run.Disk->FailListingsOf("/data/device", 1);
-    run.Launch();
-    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), "cannot read /data/device: Too many open files");
-    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::Json());
-    DesktopDevice::Current().SaveState("Consent", Engine::Json{{"status", "Required"}});
-    run.Quit();
-    EXPECT_EQ(run.Disk->Read(file), refused);
+    for (const bool look : {false, true})
+    {
+        SCOPED_TRACE(look ? "a look at the record" : "the listing");
+        Testing::TestRun run;
+        run.Disk->Write(file, refused);
+        if (look)
+            run.Disk->FailLooksAt(file, 1);
+        else
+            run.Disk->FailListingsOf("/data/device", 1);
+        run.Launch();
+        EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
+                  std::string("cannot read ") + (look ? file.string() : "/data/device") + ": Too many open files");
+        EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::Json());
+        DesktopDevice::Current().SaveState("Consent", Engine::Json{{"status", "Required"}});
+        run.Quit();
+        EXPECT_EQ(run.Disk->Read(file), refused);
 
-    run.Launch();
-    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), std::nullopt);
-    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::ParseJson(refused));
+        run.Launch();
+        EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), std::nullopt);
+        EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::ParseJson(refused));
+    }
 }
 
 // However many entries a state holds, it is written as a read takes it. One that no read could take leaves the file as

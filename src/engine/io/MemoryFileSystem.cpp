@@ -15,6 +15,7 @@ constexpr std::string_view TooManyOpenFiles = "Too many open files";
 bool MemoryFileSystem::Exists(const Path& file) const
 {
     const std::scoped_lock lock(_mutex);
+    Look(file);
     return _files.contains(file);
 }
 
@@ -47,7 +48,10 @@ std::vector<Path> MemoryFileSystem::List(const Path& folder) const
     std::vector<Path> files;
     for (const auto& [path, file] : _files)
         if (path.parent_path() == folder)
+        {
+            Look(path);
             files.push_back(path);
+        }
     return files;
 }
 
@@ -81,6 +85,17 @@ void MemoryFileSystem::Rename(const Path& from, const Path& to)
         throw UnsyncedRenameError("It has its new name, but its folder cannot be synced: Input/output error", to);
 }
 
+bool MemoryFileSystem::RenameToFreeName(const Path& from, const Path& to)
+{
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_files.contains(to))
+            return false;
+    }
+    Rename(from, to);
+    return true;
+}
+
 void MemoryFileSystem::Remove(const Path& file)
 {
     const std::scoped_lock lock(_mutex);
@@ -111,6 +126,21 @@ void MemoryFileSystem::FailListingsOf(const Path& folder, int count)
 {
     const std::scoped_lock lock(_mutex);
     _failingListings[folder] = count;
+}
+
+void MemoryFileSystem::FailLooksAt(const Path& name, int count)
+{
+    const std::scoped_lock lock(_mutex);
+    _failingLooks[name] = count;
+}
+
+void MemoryFileSystem::Look(const Path& name) const
+{
+    if (const auto failing = _failingLooks.find(name); failing != _failingLooks.end() && failing->second > 0)
+    {
+        --failing->second;
+        throw TransientFileError(TooManyOpenFiles, name);
+    }
 }
 
 void MemoryFileSystem::Reboot()

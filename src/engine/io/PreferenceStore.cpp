@@ -112,10 +112,21 @@ void PreferenceStore::DeleteAll()
     _values.clear();
 }
 
-// A file that has gone, with the data folder say, is written again from what the store holds.
+// A file that has gone, with the data folder say, is written again from what the store holds, as it is when a look
+// cannot tell.
 bool PreferenceStore::Save()
 {
-    if (!_changed && (_values.empty() || Files().Exists(StoreFile())))
+    const auto isInPlace = [] {
+        try
+        {
+            return Files().Exists(StoreFile());
+        }
+        catch (const TransientFileError&)
+        {
+            return false;
+        }
+    };
+    if (!_changed && (_values.empty() || isInPlace()))
         return true;
 
     Json stored = Json::object();

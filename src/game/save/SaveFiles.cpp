@@ -179,9 +179,20 @@ bool SaveFiles::Write(const Data& data)
     return written;
 }
 
+// A look that fails cannot tell, and the game that the run holds is then written again, as the newest there is.
 bool SaveFiles::WriteAgainIfGone()
 {
-    if (const std::optional<Data> held = HeldRecord(); held && !Files().IsTaken(SaveFile()))
+    const auto mayHaveGone = [] {
+        try
+        {
+            return !Files().IsTaken(SaveFile());
+        }
+        catch (const Engine::TransientFileError&)
+        {
+            return true;
+        }
+    };
+    if (const std::optional<Data> held = HeldRecord(); held && mayHaveGone())
         return Write(*held);
     return true;
 }
