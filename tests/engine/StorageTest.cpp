@@ -496,84 +496,120 @@ TEST(DiskFileSystem, ReadsNoStoredFileThroughALink)
     EXPECT_EQ(plain.Read(folder / "device" / "Zendesk.json"), "another player's");
 }
 
-// Every operation asks whether the folder held has the name, and only then goes on. Here the names of the folder held
-// and of another player's change places just after each such answer, so that whatever went by the name would reach the
-// other player's files: nothing of them is read, and nothing lands among them.
+// Every operation asks whether the folder held has the name, and only then goes on. Here the folder held and another
+// player's may have changed places just after that answer, so that whatever went by the name would reach the other
+// player's files. The two hold different names, so that a look or a listing by the name shows, and obstacles that only
+// a look through the folder held finds. Each operation runs with the names in place and with them changed: nothing of
+// the other player's is read, nothing lands among it, and the folder held ends the same either way. While the answer is
+// true to what has the name, nothing is reached at all, and that is never taken for damage.
 TEST(DiskFileSystem, ReachesEveryFileThroughTheFolderHeldWhateverHasItsNameSince)
 {
-    struct ExchangingHold final : IFolderHold
+    struct ExchangedHold final : IFolderHold
     {
-        ExchangingHold(Path held, Path other)
+        ExchangedHold(Path held, Path other)
             : held(std::move(held)), other(std::move(other)), opened(::open(this->held.c_str(), O_RDONLY | O_DIRECTORY))
         {
         }
-        bool HoldsWhatHasTheName() override
-        {
-            Exchange();
-            return true;
-        }
+        bool HoldsWhatHasTheName() override { return !exchanged || !truthful; }
         Descriptor OpenFolderHeld() override { return Descriptor(::fcntl(opened.Get(), F_DUPFD_CLOEXEC, 0)); }
         bool HoldAgain() override { return false; }
         void Exchange()
         {
-            ++exchanges;
+            exchanged = !exchanged;
             EXPECT_EQ(::renameat2(AT_FDCWD, held.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
         }
         Path held, other;
         Descriptor opened;
-        int exchanges = 0;
+        bool exchanged = false;
+        bool truthful = false;
     };
+    // A folder is told by a slash, so that one made, removed or left in place shows too.
     using Files = std::map<std::string, std::string>;
     const auto everything = [](const Path& folder) {
         Files files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            if (!entry.is_directory())
-                files[entry.path().lexically_relative(folder).string()] = DiskFileSystem().Read(entry.path());
+            files[entry.path().lexically_relative(folder).string()] =
+                entry.is_directory() && !entry.is_symlink() ? "/" : DiskFileSystem().Read(entry.path());
         return files;
     };
-    const QTemporaryDir scratch;
-    const Path folder = Path(scratch.path().toStdString()) / "d", other = folder.parent_path() / "other";
     const Files ours = {{"save.json", "ours"},
                         {"backup.json", "ours"},
                         {"old.json", "ours"},
+                        {"empty", "/"},
+                        {"preferences.json.new", "a draft left behind"},
+                        {"draft.json", "ours"},
+                        {"kept.json", "/"},
+                        {"kept.json/inside", "ours"},
+                        {"watchdog", "ours"},
+                        {"device", "/"},
                         {"device/RemoteConfig.json", "ours"}},
-                theirs = {{"save.json", "theirs"},
-                          {"backup.json", "theirs"},
-                          {"old.json", "theirs"},
-                          {"preferences.json", "theirs"},
-                          {"device/RemoteConfig.json", "theirs"}};
-    for (const auto& [top, files] : {std::pair(folder, ours), std::pair(other, theirs)})
-        for (const auto& [name, content] : files)
-            DiskFileSystem().Write(top / name, content);
-    ExchangingHold hold(folder, other);
-    DiskFileSystem disk(folder);
-    disk.KeepFolderHeldBy(hold);
+                theirs = {{"save.json", "theirs"},           {"backup.json", "theirs"},
+                          {"theirs.json", "theirs"},         {"empty", "/"},
+                          {"preferences.json", "theirs"},    {"watchdog", "/"},
+                          {"watchdog/report.txt", "theirs"}, {"device", "/"},
+                          {"device/Zendesk.json", "theirs"}};
+    const Files oursAfterwards = {{"save.json", "newer"},
+                                  {"backup.aside-1.json", "ours"},
+                                  {"preferences.json", "ours"},
+                                  {"kept.json", "ours"},
+                                  {"kept.aside-1.json", "/"},
+                                  {"kept.aside-1.json/inside", "ours"},
+                                  {"watchdog.aside-1", "ours"},
+                                  {"watchdog", "/"},
+                                  {"watchdog/report.txt", "line"},
+                                  {"device", "/"},
+                                  {"device/RemoteConfig.json", "newer"}};
+    for (const bool exchanged : {false, true})
+    {
+        SCOPED_TRACE(exchanged ? "names changed" : "names in place");
+        const QTemporaryDir scratch;
+        const Path folder = Path(scratch.path().toStdString()) / "d", other = folder.parent_path() / "other";
+        for (const auto& [top, files] : {std::pair(folder, ours), std::pair(other, theirs)})
+            for (const auto& [name, content] : files)
+                if (content == "/")
+                    std::filesystem::create_directories(top / name);
+                else
+                    DiskFileSystem().Write(top / name, content);
+        ExchangedHold hold(folder, other);
+        DiskFileSystem disk(folder);
+        disk.KeepFolderHeldBy(hold);
+        if (exchanged)
+            hold.Exchange();
 
-    EXPECT_TRUE(disk.Exists(folder / "save.json") && disk.IsTaken(folder / "old.json"));
-    EXPECT_FALSE(disk.Exists(folder / "preferences.json") || disk.IsTaken(folder / "preferences.json"));
-    EXPECT_EQ(disk.Read(folder / "save.json"), "ours");
-    EXPECT_THAT(disk.List(folder / "device"), ElementsAre(folder / "device" / "RemoteConfig.json"));
-    EXPECT_EQ(disk.Read(folder / "device" / "RemoteConfig.json"), "ours");
-    // As a save is made: its draft, the backup, and the draft taking the name.
-    disk.Write(folder / "saveTemp.json", "newer");
-    disk.Sync(folder / "saveTemp.json");
-    disk.Replace(folder / "backup.json", disk.Read(folder / "save.json"));
-    disk.Move(folder / "saveTemp.json", folder / "save.json");
-    disk.Replace(folder / "preferences.json", "ours");
-    disk.Replace(folder / "device" / "RemoteConfig.json", "newer");
-    disk.Append(folder / "watchdog" / "report.txt", "line");
-    disk.SetAside(folder / "backup.json");
-    disk.Remove(folder / "old.json");
-    if (hold.exchanges % 2 != 0)
+        EXPECT_TRUE(disk.Exists(folder / "save.json") && disk.IsTaken(folder / "old.json"));
+        EXPECT_FALSE(disk.Exists(folder / "preferences.json") || disk.IsTaken(folder / "theirs.json"));
+        EXPECT_THAT(disk.List(folder),
+                    ElementsAre(folder / "backup.json", folder / "draft.json", folder / "old.json",
+                                folder / "preferences.json.new", folder / "save.json", folder / "watchdog"));
+        EXPECT_THAT(disk.List(folder / "device"), ElementsAre(folder / "device" / "RemoteConfig.json"));
+        EXPECT_EQ(disk.Read(folder / "save.json"), "ours");
+        EXPECT_EQ(disk.Read(folder / "device" / "RemoteConfig.json"), "ours");
+        // As a save is made: its draft, the backup, and the draft taking the name.
+        disk.Write(folder / "saveTemp.json", "newer");
+        disk.Sync(folder / "saveTemp.json");
+        disk.Replace(folder / "backup.json", disk.Read(folder / "save.json"));
+        disk.Move(folder / "saveTemp.json", folder / "save.json");
+        disk.Replace(folder / "preferences.json", "ours");
+        disk.Move(folder / "draft.json", folder / "kept.json");
+        disk.Replace(folder / "device" / "RemoteConfig.json", "newer");
+        disk.Append(folder / "watchdog" / "report.txt", "line");
+        disk.SetAside(folder / "backup.json");
+        disk.Remove(folder / "old.json");
+        disk.Remove(folder / "empty");
+
+        // The truth: another folder has the name, and nothing is read from it or written into it.
+        hold.truthful = true;
+        if (!exchanged)
+            hold.Exchange();
+        EXPECT_THROW(disk.Read(folder / "save.json"), TransientFileError);
+        EXPECT_THROW(disk.List(folder), TransientFileError);
+        EXPECT_THROW(disk.Replace(folder / "save.json", "newest"), TransientFileError);
+        EXPECT_THROW(disk.Remove(folder / "save.json"), TransientFileError);
         hold.Exchange();
 
-    EXPECT_GT(hold.exchanges, 10);
-    EXPECT_EQ(everything(other), theirs);
-    EXPECT_EQ(everything(folder), (Files{{"save.json", "newer"},
-                                         {"backup.aside-1.json", "ours"},
-                                         {"preferences.json", "ours"},
-                                         {"device/RemoteConfig.json", "newer"},
-                                         {"watchdog/report.txt", "line"}}));
+        EXPECT_EQ(everything(other), theirs);
+        EXPECT_EQ(everything(folder), oursAfterwards);
+    }
 }
 
 // A journal may be a FIFO. Nothing waits for it: what cannot go at once is refused, and a reader gets the rest.

@@ -127,7 +127,9 @@ public:
     /// is told as a warning, and the app goes on.
     void Move(const Path& from, const Path& to);
     /// Whatever goes wrong, the file afterwards holds either all of the old content or all of the new. The new content
-    /// goes to a draft beside it first, "file.new", which a failure does not leave behind.
+    /// goes to a draft beside it first, "file.new", which a failure removes where it can. Where even that is refused,
+    /// by a disk that fails altogether or while another folder has the data folder's name, the draft stays until the
+    /// next Replace makes it anew; it is never read.
     void Replace(const Path& file, std::string_view content);
     /// Moves whatever has the name out of the way, whole, to "stem.aside-N.extension" beside it at the first N that
     /// nothing has, and gives the new name. Whatever has a name by the time of the renaming is never replaced.
