@@ -76,6 +76,11 @@ void MemoryFileSystem::Sync(const Path& file)
 void MemoryFileSystem::Rename(const Path& from, const Path& to)
 {
     const std::scoped_lock lock(_mutex);
+    RenameLocked(from, to);
+}
+
+void MemoryFileSystem::RenameLocked(const Path& from, const Path& to)
+{
     if (!BeginOperation())
         throw FileError(DiskFull, from);
     File moved = std::move(Existing(from));
@@ -87,12 +92,10 @@ void MemoryFileSystem::Rename(const Path& from, const Path& to)
 
 bool MemoryFileSystem::RenameToFreeName(const Path& from, const Path& to)
 {
-    {
-        const std::scoped_lock lock(_mutex);
-        if (_files.contains(to))
-            return false;
-    }
-    Rename(from, to);
+    const std::scoped_lock lock(_mutex);
+    if (_files.contains(to))
+        return false;
+    RenameLocked(from, to);
     return true;
 }
 

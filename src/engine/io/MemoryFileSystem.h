@@ -67,6 +67,7 @@ private:
     Image _files;
     /// Throws when a look at the name is to fail. Called with the lock held.
     void Look(const Path& name) const;
+    void RenameLocked(const Path& from, const Path& to);
 
     mutable std::map<Path, int> _failingListings;
     mutable std::map<Path, int> _failingLooks;
