@@ -159,6 +159,20 @@ TEST(Preferences, AreWrittenAgainOnceTheirFileHasGone)
     EXPECT_EQ(Prefs().GetInt("a"), 1);
 }
 
+// Once the store has read them, a look that cannot tell whether the file is there takes it for gone: nothing of what
+// the store holds is lost, and the look's failure goes no further.
+TEST(Preferences, AreWrittenAgainWhenALookCannotTellWhetherTheirFileIsThere)
+{
+    Testing::TestRun run;
+    run.Launch();
+    Prefs().SetInt("a", 1);
+    ASSERT_TRUE(Prefs().Save());
+    run.Disk->Remove("/data/preferences.json");
+    run.Disk->FailLooksAt("/data/preferences.json", 1);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_EQ(ParseJson(run.Disk->Read("/data/preferences.json"))["a"], 1);
+}
+
 // Another tool may write the file without spaces, near the bound of a read: written back, it is read again, and with it
 // the player's settings. A store that no read could take keeps the file that it wrote last, and the quit names it.
 TEST(Preferences, AreNeverWrittenLongerThanAReadTakes)

@@ -354,6 +354,20 @@ TEST(SavedGame, IsWrittenAgainAsItWasLastWrittenWhenItsFolderHasGone)
     EXPECT_EQ(run.Stored("save.json"), Newer);
 }
 
+// Once the save has been read, a look that cannot tell whether its file is there takes it for gone, and the game that
+// the run holds is written again. The look's failure goes no further.
+TEST(SavedGame, IsWrittenAgainWhenALookCannotTellWhetherItsFileIsThere)
+{
+    LaunchedRun run;
+    ASSERT_TRUE(SaveFiles::Write(Old));
+    run.Launch();
+    ASSERT_EQ(SaveFiles::Read(), Old);
+    run.Disk->Remove("/data/save.json");
+    run.Disk->FailLooksAt("/data/save.json", 1);
+    EXPECT_TRUE(SaveFiles::WriteAgainIfGone());
+    EXPECT_EQ(StoredRecord(*run.Disk, "/data/save.json"), Old);
+}
+
 // Only the start reads the save. Whatever becomes of its files later, the game in play is the one that the run holds,
 // and it is what the next save keeps as the backup: nothing is taken for no game, for damage or for the player's.
 TEST(SavedGame, IsReadBackAsTheRunHoldsItWhateverTheDiskHoldsSince)

@@ -241,8 +241,8 @@ TEST(DesktopDeviceState, AServiceHasWhatItKeptWhenTheRunBeganWhateverHasTheNameS
 }
 
 // Whatever removed a service's file, the data folder with it say, what the service keeps outlasts the run, whether it
-// was read at the start or written since. One that could not be read for a reason that says nothing of it is left as
-// it is, and the run ends.
+// was read at the start or written since, and so it does when a look cannot tell. One that could not be read for a
+// reason that says nothing of it is left as it is, and the run ends.
 TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotBeReadIsLeftAsItIs)
 {
     const auto answer = [](int number) { return Engine::Json{{"answer", number}}; };
@@ -254,6 +254,7 @@ TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotB
     DesktopDevice::Current().SaveState("Updates", answer(2));
     run.Disk->Remove(read);
     run.Disk->Remove(written);
+    run.Disk->FailLooksAt(written, 1);
     run.Quit();
     EXPECT_EQ(Engine::ParseJson(run.Disk->Read(read)), answer(1));
     EXPECT_EQ(Engine::ParseJson(run.Disk->Read(written)), answer(2));
