@@ -255,6 +255,14 @@ TEST(CommandLine, BadInputGetsOneClearLineAndStatusTwo)
           {"LD_PRELOAD", QCoreApplication::applicationDirPath() + "/failing-listing.so"},
           {"FAILING_LISTING_OF", QFileInfo(unreadable + "/device").canonicalFilePath()},
           {"ASAN_OPTIONS", "verify_asan_link_order=0"}}},
+        // A look at the record that fails is no record missing, which would ask the form again and write it over.
+        {{"--data-dir", unreadable, "--device", scratch.filePath("german.json")},
+         "cannot read " + unreadable.toStdString() + "/device/UmpConsent.json: Too many open files",
+         std::nullopt,
+         {{"XDG_RUNTIME_DIR", ownRuntime},
+          {"LD_PRELOAD", QCoreApplication::applicationDirPath() + "/failing-look.so"},
+          {"FAILING_LOOK_AT", "device/UmpConsent.json"},
+          {"ASAN_OPTIONS", "verify_asan_link_order=0"}}},
     };
     for (const auto& [arguments, complaint, display, environment, asAnotherUser, limits] : cases)
     {

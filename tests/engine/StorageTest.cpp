@@ -24,6 +24,22 @@ using namespace Engine;
 using testing::AnyOf;
 using testing::ElementsAre;
 
+/// Holds the folder as it was opened, and lets the test act just before each operation goes on.
+struct OpenedHold final : IFolderHold
+{
+    explicit OpenedHold(const Path& folder) : opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    bool HoldsWhatHasTheName() override
+    {
+        if (beforeEach)
+            beforeEach();
+        return true;
+    }
+    Descriptor OpenFolderHeld() override { return Descriptor(::fcntl(opened.Get(), F_DUPFD_CLOEXEC, 0)); }
+    bool HoldAgain() override { return false; }
+    Descriptor opened;
+    std::function<void()> beforeEach;
+};
+
 TEST(Preferences, ReachTheDiskAtFocusLossPauseAndQuitButNotAtAKill)
 {
     const std::pair<Action, int> endings[] = {{[] {}, 0},
@@ -98,25 +114,33 @@ TEST(Preferences, AnythingButAFileAtTheirNameIsSetAsideWhole)
     }
 }
 
-// The file stays as it was: what the store holds by then is not all of the player's settings.
+// The file stays as it was, whether its read or a look at it failed: what the store holds by then is not all of the
+// player's settings, and the start is no first launch.
 TEST(Preferences, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesItAsItIs)
 {
-    Testing::TestRun run;
-    const std::string stored = R"({"a": 1})";
-    run.Disk->Write("/data/preferences.json", stored);
-    run.Disk->FailReadsOf("/data/preferences.json", 1);
-    run.Launch();
-    Prefs();
-    EXPECT_EQ(Runtime::Current().ReasonAbandoned(), "cannot read /data/preferences.json: Too many open files");
-    Prefs().SetInt("b", 2);
-    EXPECT_TRUE(Prefs().Save());
-    run.Quit();
-    EXPECT_EQ(run.Disk->Read("/data/preferences.json"), stored);
-    EXPECT_FALSE(run.Disk->Exists("/data/preferences.aside-1.json"));
+    for (const bool look : {false, true})
+    {
+        SCOPED_TRACE(look ? "a look" : "a read");
+        Testing::TestRun run;
+        const std::string stored = R"({"a": 1})";
+        run.Disk->Write("/data/preferences.json", stored);
+        if (look)
+            run.Disk->FailLooksAt("/data/preferences.json", 1);
+        else
+            run.Disk->FailReadsOf("/data/preferences.json", 1);
+        run.Launch();
+        Prefs();
+        EXPECT_EQ(Runtime::Current().ReasonAbandoned(), "cannot read /data/preferences.json: Too many open files");
+        Prefs().SetInt("b", 2);
+        EXPECT_TRUE(Prefs().Save());
+        run.Quit();
+        EXPECT_EQ(run.Disk->Read("/data/preferences.json"), stored);
+        EXPECT_FALSE(run.Disk->Exists("/data/preferences.aside-1.json"));
 
-    run.Launch();
-    EXPECT_EQ(Runtime::Current().ReasonAbandoned(), std::nullopt);
-    EXPECT_EQ(Prefs().GetInt("a"), 1);
+        run.Launch();
+        EXPECT_EQ(Runtime::Current().ReasonAbandoned(), std::nullopt);
+        EXPECT_EQ(Prefs().GetInt("a"), 1);
+    }
 }
 
 // Whatever removed the file, the data folder with it say, the store still holds every setting.
@@ -133,6 +157,20 @@ TEST(Preferences, AreWrittenAgainOnceTheirFileHasGone)
     run.Kill();
     run.Launch();
     EXPECT_EQ(Prefs().GetInt("a"), 1);
+}
+
+// Once the store has read them, a look that cannot tell whether the file is there takes it for gone: nothing of what
+// the store holds is lost, and the look's failure goes no further.
+TEST(Preferences, AreWrittenAgainWhenALookCannotTellWhetherTheirFileIsThere)
+{
+    Testing::TestRun run;
+    run.Launch();
+    Prefs().SetInt("a", 1);
+    ASSERT_TRUE(Prefs().Save());
+    run.Disk->Remove("/data/preferences.json");
+    run.Disk->FailLooksAt("/data/preferences.json", 1);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_EQ(ParseJson(run.Disk->Read("/data/preferences.json"))["a"], 1);
 }
 
 // Another tool may write the file without spaces, near the bound of a read: written back, it is read again, and with it
@@ -357,6 +395,9 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
 #ifndef __SANITIZE_ADDRESS__
     // The lowest free descriptor is the one that an open would take, so a limit there leaves the app none. The
     // sanitizers need a descriptor or two of their own to check what is thrown, and are left out.
+    DiskFileSystem kept(folder);
+    OpenedHold hold(folder);
+    kept.KeepFolderHeldBy(hold);
     rlimit limits = {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
     const int lowestFree = ::dup(0);
@@ -368,9 +409,14 @@ TEST(DiskFileSystem, TellsAFailureThatSaysNothingOfTheFileFromOneThatDoes)
     const auto list = [&] { return disk.List(folder); };
     EXPECT_THROW(read(), TransientFileError);
     EXPECT_THROW(list(), TransientFileError) << "A listing that fails reads as an empty folder";
+    // A look through a copy of the folder held that is refused knows nothing of the file.
+    EXPECT_THROW(kept.Exists(folder / "file"), TransientFileError) << "A look that fails reads as a missing file";
+    EXPECT_THROW(kept.IsTaken(folder / "file"), TransientFileError) << "A look that fails reads as a free name";
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limits), 0);
     EXPECT_EQ(read(), "abc");
     EXPECT_THAT(list(), testing::Contains(folder / "file"));
+    EXPECT_TRUE(kept.Exists(folder / "file") && kept.IsTaken(folder / "file"));
+    EXPECT_FALSE(kept.Exists(folder / "missing") || kept.IsTaken(folder / "missing"));
 
     // Too little memory to hold what is read says nothing of the file either. The address space left is too small for
     // a file that reaches the bound. Earlier tests leave memory free in the heap, which a read would take without
@@ -474,84 +520,120 @@ TEST(DiskFileSystem, ReadsNoStoredFileThroughALink)
     EXPECT_EQ(plain.Read(folder / "device" / "Zendesk.json"), "another player's");
 }
 
-// Every operation asks whether the folder held has the name, and only then goes on. Here the names of the folder held
-// and of another player's change places just after each such answer, so that whatever went by the name would reach the
-// other player's files: nothing of them is read, and nothing lands among them.
+// Every operation asks whether the folder held has the name, and only then goes on. Here the folder held and another
+// player's may have changed places just after that answer, so that whatever went by the name would reach the other
+// player's files. The two hold different names, so that a look or a listing by the name shows, and obstacles that only
+// a look through the folder held finds. Each operation runs with the names in place and with them changed: nothing of
+// the other player's is read, nothing lands among it, and the folder held ends the same either way. While the answer is
+// true to what has the name, nothing is reached at all, and that is never taken for damage.
 TEST(DiskFileSystem, ReachesEveryFileThroughTheFolderHeldWhateverHasItsNameSince)
 {
-    struct ExchangingHold final : IFolderHold
+    struct ExchangedHold final : IFolderHold
     {
-        ExchangingHold(Path held, Path other)
+        ExchangedHold(Path held, Path other)
             : held(std::move(held)), other(std::move(other)), opened(::open(this->held.c_str(), O_RDONLY | O_DIRECTORY))
         {
         }
-        bool HoldsWhatHasTheName() override
-        {
-            Exchange();
-            return true;
-        }
+        bool HoldsWhatHasTheName() override { return !exchanged || !truthful; }
         Descriptor OpenFolderHeld() override { return Descriptor(::fcntl(opened.Get(), F_DUPFD_CLOEXEC, 0)); }
         bool HoldAgain() override { return false; }
         void Exchange()
         {
-            ++exchanges;
+            exchanged = !exchanged;
             EXPECT_EQ(::renameat2(AT_FDCWD, held.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
         }
         Path held, other;
         Descriptor opened;
-        int exchanges = 0;
+        bool exchanged = false;
+        bool truthful = false;
     };
+    // A folder is told by a slash, so that one made, removed or left in place shows too.
     using Files = std::map<std::string, std::string>;
     const auto everything = [](const Path& folder) {
         Files files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            if (!entry.is_directory())
-                files[entry.path().lexically_relative(folder).string()] = DiskFileSystem().Read(entry.path());
+            files[entry.path().lexically_relative(folder).string()] =
+                entry.is_directory() && !entry.is_symlink() ? "/" : DiskFileSystem().Read(entry.path());
         return files;
     };
-    const QTemporaryDir scratch;
-    const Path folder = Path(scratch.path().toStdString()) / "d", other = folder.parent_path() / "other";
     const Files ours = {{"save.json", "ours"},
                         {"backup.json", "ours"},
                         {"old.json", "ours"},
+                        {"empty", "/"},
+                        {"preferences.json.new", "a draft left behind"},
+                        {"draft.json", "ours"},
+                        {"kept.json", "/"},
+                        {"kept.json/inside", "ours"},
+                        {"watchdog", "ours"},
+                        {"device", "/"},
                         {"device/RemoteConfig.json", "ours"}},
-                theirs = {{"save.json", "theirs"},
-                          {"backup.json", "theirs"},
-                          {"old.json", "theirs"},
-                          {"preferences.json", "theirs"},
-                          {"device/RemoteConfig.json", "theirs"}};
-    for (const auto& [top, files] : {std::pair(folder, ours), std::pair(other, theirs)})
-        for (const auto& [name, content] : files)
-            DiskFileSystem().Write(top / name, content);
-    ExchangingHold hold(folder, other);
-    DiskFileSystem disk(folder);
-    disk.KeepFolderHeldBy(hold);
+                theirs = {{"save.json", "theirs"},           {"backup.json", "theirs"},
+                          {"theirs.json", "theirs"},         {"empty", "/"},
+                          {"preferences.json", "theirs"},    {"watchdog", "/"},
+                          {"watchdog/report.txt", "theirs"}, {"device", "/"},
+                          {"device/Zendesk.json", "theirs"}};
+    const Files oursAfterwards = {{"save.json", "newer"},
+                                  {"backup.aside-1.json", "ours"},
+                                  {"preferences.json", "ours"},
+                                  {"kept.json", "ours"},
+                                  {"kept.aside-1.json", "/"},
+                                  {"kept.aside-1.json/inside", "ours"},
+                                  {"watchdog.aside-1", "ours"},
+                                  {"watchdog", "/"},
+                                  {"watchdog/report.txt", "line"},
+                                  {"device", "/"},
+                                  {"device/RemoteConfig.json", "newer"}};
+    for (const bool exchanged : {false, true})
+    {
+        SCOPED_TRACE(exchanged ? "names changed" : "names in place");
+        const QTemporaryDir scratch;
+        const Path folder = Path(scratch.path().toStdString()) / "d", other = folder.parent_path() / "other";
+        for (const auto& [top, files] : {std::pair(folder, ours), std::pair(other, theirs)})
+            for (const auto& [name, content] : files)
+                if (content == "/")
+                    std::filesystem::create_directories(top / name);
+                else
+                    DiskFileSystem().Write(top / name, content);
+        ExchangedHold hold(folder, other);
+        DiskFileSystem disk(folder);
+        disk.KeepFolderHeldBy(hold);
+        if (exchanged)
+            hold.Exchange();
 
-    EXPECT_TRUE(disk.Exists(folder / "save.json") && disk.IsTaken(folder / "old.json"));
-    EXPECT_FALSE(disk.Exists(folder / "preferences.json") || disk.IsTaken(folder / "preferences.json"));
-    EXPECT_EQ(disk.Read(folder / "save.json"), "ours");
-    EXPECT_THAT(disk.List(folder / "device"), ElementsAre(folder / "device" / "RemoteConfig.json"));
-    EXPECT_EQ(disk.Read(folder / "device" / "RemoteConfig.json"), "ours");
-    // As a save is made: its draft, the backup, and the draft taking the name.
-    disk.Write(folder / "saveTemp.json", "newer");
-    disk.Sync(folder / "saveTemp.json");
-    disk.Replace(folder / "backup.json", disk.Read(folder / "save.json"));
-    disk.Move(folder / "saveTemp.json", folder / "save.json");
-    disk.Replace(folder / "preferences.json", "ours");
-    disk.Replace(folder / "device" / "RemoteConfig.json", "newer");
-    disk.Append(folder / "watchdog" / "report.txt", "line");
-    disk.SetAside(folder / "backup.json");
-    disk.Remove(folder / "old.json");
-    if (hold.exchanges % 2 != 0)
+        EXPECT_TRUE(disk.Exists(folder / "save.json") && disk.IsTaken(folder / "old.json"));
+        EXPECT_FALSE(disk.Exists(folder / "preferences.json") || disk.IsTaken(folder / "theirs.json"));
+        EXPECT_THAT(disk.List(folder),
+                    ElementsAre(folder / "backup.json", folder / "draft.json", folder / "old.json",
+                                folder / "preferences.json.new", folder / "save.json", folder / "watchdog"));
+        EXPECT_THAT(disk.List(folder / "device"), ElementsAre(folder / "device" / "RemoteConfig.json"));
+        EXPECT_EQ(disk.Read(folder / "save.json"), "ours");
+        EXPECT_EQ(disk.Read(folder / "device" / "RemoteConfig.json"), "ours");
+        // As a save is made: its draft, the backup, and the draft taking the name.
+        disk.Write(folder / "saveTemp.json", "newer");
+        disk.Sync(folder / "saveTemp.json");
+        disk.Replace(folder / "backup.json", disk.Read(folder / "save.json"));
+        disk.Move(folder / "saveTemp.json", folder / "save.json");
+        disk.Replace(folder / "preferences.json", "ours");
+        disk.Move(folder / "draft.json", folder / "kept.json");
+        disk.Replace(folder / "device" / "RemoteConfig.json", "newer");
+        disk.Append(folder / "watchdog" / "report.txt", "line");
+        disk.SetAside(folder / "backup.json");
+        disk.Remove(folder / "old.json");
+        disk.Remove(folder / "empty");
+
+        // The truth: another folder has the name, and nothing is read from it or written into it.
+        hold.truthful = true;
+        if (!exchanged)
+            hold.Exchange();
+        EXPECT_THROW(disk.Read(folder / "save.json"), TransientFileError);
+        EXPECT_THROW(disk.List(folder), TransientFileError);
+        EXPECT_THROW(disk.Replace(folder / "save.json", "newest"), TransientFileError);
+        EXPECT_THROW(disk.Remove(folder / "save.json"), TransientFileError);
         hold.Exchange();
 
-    EXPECT_GT(hold.exchanges, 10);
-    EXPECT_EQ(everything(other), theirs);
-    EXPECT_EQ(everything(folder), (Files{{"save.json", "newer"},
-                                         {"backup.aside-1.json", "ours"},
-                                         {"preferences.json", "ours"},
-                                         {"device/RemoteConfig.json", "newer"},
-                                         {"watchdog/report.txt", "line"}}));
+        EXPECT_EQ(everything(other), theirs);
+        EXPECT_EQ(everything(folder), oursAfterwards);
+    }
 }
 
 // A journal may be a FIFO. Nothing waits for it: what cannot go at once is refused, and a reader gets the rest.
@@ -630,6 +712,54 @@ TEST(DiskFileSystem, SetsAsideWhateverHasTheNameAtTheFirstFreeName)
     EXPECT_EQ(DiskFileSystem().SetAside(folder / "lock"), folder / "lock.aside-1");
     EXPECT_EQ(disk.Read(folder / "lock.aside-1" / "kept"), "kept");
     EXPECT_FALSE(disk.IsTaken(folder / "lock") || disk.IsTaken(folder / "save.json"));
+}
+
+// Every name that SetAside gives is known for one set aside, whether it has an extension or not, and no other is.
+TEST(DiskFileSystem, KnowsEveryNameThatItSetsAside)
+{
+    const QTemporaryDir scratch;
+    const Path folder(scratch.path().toStdString());
+    DiskFileSystem disk;
+    for (const char* name : {"Zendesk.json", "backup.json.new", "lock", "device", ".hidden"})
+    {
+        disk.Write(folder / name, "kept");
+        disk.Write(folder / name, "kept again");
+        const Path first = disk.SetAside(folder / name);
+        disk.Write(folder / name, "kept");
+        const Path second = disk.SetAside(folder / name);
+        EXPECT_TRUE(IsSetAside(first) && IsSetAside(second)) << first << " " << second;
+        EXPECT_FALSE(IsSetAside(folder / name)) << name;
+    }
+    for (const char* name : {"Zendesk.aside-.json", "Zendesk.aside-1x.json", "lock.aside-", "lock.aside-x", "aside-1",
+                             "Zendesk.json.aside"})
+        EXPECT_FALSE(IsSetAside(name)) << name;
+}
+
+// The name that is taken for free is never looked at first: one made just before the renaming, by another program
+// say, keeps what it holds, and the file goes to the next number.
+TEST(DiskFileSystem, SetsAsideOverNothingMadeJustBeforeTheRenaming)
+{
+    const QTemporaryDir scratch;
+    const Path folder = Path(scratch.path().toStdString()) / "data", device = folder / "device";
+    DiskFileSystem().Write(device / "Zendesk.json", "half-writ");
+    OpenedHold hold(folder);
+    DiskFileSystem disk(folder);
+    disk.KeepFolderHeldBy(hold);
+    hold.beforeEach = [&] {
+        hold.beforeEach = nullptr;
+        DiskFileSystem().Write(device / "Zendesk.aside-1.json", "an earlier request");
+    };
+    EXPECT_EQ(disk.SetAside(device / "Zendesk.json"), device / "Zendesk.aside-2.json");
+    EXPECT_EQ(disk.Read(device / "Zendesk.aside-1.json"), "an earlier request");
+    EXPECT_EQ(disk.Read(device / "Zendesk.aside-2.json"), "half-writ");
+
+    // Nor is one that a look cannot see for the moment.
+    MemoryFileSystem memory;
+    memory.Write("/data/Zendesk.aside-1.json", "an earlier request");
+    memory.Write("/data/Zendesk.json", "half-writ");
+    memory.FailLooksAt("/data/Zendesk.aside-1.json", 2);
+    EXPECT_EQ(memory.SetAside("/data/Zendesk.json"), "/data/Zendesk.aside-2.json");
+    EXPECT_EQ(memory.Read("/data/Zendesk.aside-1.json"), "an earlier request");
 }
 
 enum class Level

@@ -194,9 +194,21 @@ TEST_F(Seed42, AFileThatCannotBeOpenedIsKeptAsideWholeAndNothingReplacesIt)
     }
 }
 
-// Too many open files say nothing of the game in the file. The run ends, and neither that file nor the other is set
-// aside or written over, so that the next start resumes the game.
-TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySaveAsItIs)
+struct Seed42FailingToRead : Seed42, testing::WithParamInterface<bool>
+{
+    /// Refuses a look at the file, which says no more of it than a read refused does, or else its read.
+    void FailOnce(const Engine::Path& file)
+    {
+        if (GetParam())
+            Disk->FailLooksAt(file, 1);
+        else
+            Disk->FailReadsOf(file, 1);
+    }
+};
+
+// Too many open files say nothing of the game in the file, whether they refuse its read or a look at it. The run ends,
+// and neither that file nor the other is set aside or written over, so that the next start resumes the game.
+TEST_P(Seed42FailingToRead, AFailureThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySaveAsItIs)
 {
     for (const char* unreadable : {"save.json", "backup.json"})
     {
@@ -208,7 +220,7 @@ TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySav
         if (saveDamaged)
             Disk->Replace(savePath, "[");
         const std::string save = Disk->Read(savePath), backup = Disk->Read(backupPath);
-        Disk->FailReadsOf(file, 1);
+        FailOnce(file);
         Start();
         EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
                   "cannot read " + file.string() + ": Too many open files");
@@ -225,6 +237,9 @@ TEST_F(Seed42, AFailureToReadThatSaysNothingOfTheFileEndsTheRunAndLeavesEverySav
             Discard("KH");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadOrLook, Seed42FailingToRead, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Look" : "Read"; });
 
 // A total that no game reaches is damaged: adding a round to it must neither wrap nor decide the game.
 TEST_F(Seed42, AStoredTotalBeyondAnyGameReadsAsNone)
@@ -337,6 +352,20 @@ TEST(SavedGame, IsWrittenAgainAsItWasLastWrittenWhenItsFolderHasGone)
     std::filesystem::remove_all(*run.DiskFolder);
     EXPECT_TRUE(SaveFiles::WriteAgainIfGone());
     EXPECT_EQ(run.Stored("save.json"), Newer);
+}
+
+// Once the save has been read, a look that cannot tell whether its file is there takes it for gone, and the game that
+// the run holds is written again. The look's failure goes no further.
+TEST(SavedGame, IsWrittenAgainWhenALookCannotTellWhetherItsFileIsThere)
+{
+    LaunchedRun run;
+    ASSERT_TRUE(SaveFiles::Write(Old));
+    run.Launch();
+    ASSERT_EQ(SaveFiles::Read(), Old);
+    run.Disk->Remove("/data/save.json");
+    run.Disk->FailLooksAt("/data/save.json", 1);
+    EXPECT_TRUE(SaveFiles::WriteAgainIfGone());
+    EXPECT_EQ(StoredRecord(*run.Disk, "/data/save.json"), Old);
 }
 
 // Only the start reads the save. Whatever becomes of its files later, the game in play is the one that the run holds,

@@ -290,8 +290,8 @@ TEST(DesktopDeviceState, AServiceHasWhatItKeptWhenTheRunBeganWhateverHasTheNameS
 }
 
 // Whatever removed a service's file, the data folder with it say, what the service keeps outlasts the run, whether it
-// was read at the start or written since. One that could not be read for a reason that says nothing of it is left as
-// it is, and the run ends.
+// was read at the start or written since, and so it does when a look cannot tell. One that could not be read for a
+// reason that says nothing of it is left as it is, and the run ends.
 TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotBeReadIsLeftAsItIs)
 {
     const auto answer = [](int number) { return Engine::Json{{"answer", number}}; };
@@ -303,6 +303,7 @@ TEST(DesktopDeviceState, AStateWhoseFileHasGoneIsWrittenAgainAndOneThatCouldNotB
     DesktopDevice::Current().SaveState("Updates", answer(2));
     run.Disk->Remove(read);
     run.Disk->Remove(written);
+    run.Disk->FailLooksAt(written, 1);
     run.Quit();
     EXPECT_EQ(Engine::ParseJson(run.Disk->Read(read)), answer(1));
     EXPECT_EQ(Engine::ParseJson(run.Disk->Read(written)), answer(2));
@@ -359,25 +360,34 @@ TEST(DesktopDeviceState, ARecordKeptAsideIsNotReadAgain)
         EXPECT_EQ(Engine::IsSetAside(name), setAside) << name;
 }
 
-// A listing of the records that fails for a reason that says nothing of them may have missed every one, such as the
-// player's answer to the consent form, which must not be asked again and written over.
+// A listing of the records that fails for a reason that says nothing of them, or a look at one of them that does, may
+// have missed every one, such as the player's answer to the consent form, which must not be asked again and written
+// over.
 TEST(DesktopDeviceState, AListingThatFailsForAReasonThatSaysNothingOfTheFolderEndsTheRunAndRewritesNothing)
 {
     const Engine::Path file = "/data/device/Consent.json";
     const std::string refused = R"({"status":"Obtained","personalised":false})";
-    Testing::TestRun run;
-    run.Disk->Write(file, refused);
-    run.Disk->FailListingsOf("/data/device", 1);
-    run.Launch();
-    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), "cannot read /data/device: Too many open files");
-    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::Json());
-    DesktopDevice::Current().SaveState("Consent", Engine::Json{{"status", "Required"}});
-    run.Quit();
-    EXPECT_EQ(run.Disk->Read(file), refused);
+    for (const bool look : {false, true})
+    {
+        SCOPED_TRACE(look ? "a look at the record" : "the listing");
+        Testing::TestRun run;
+        run.Disk->Write(file, refused);
+        if (look)
+            run.Disk->FailLooksAt(file, 1);
+        else
+            run.Disk->FailListingsOf("/data/device", 1);
+        run.Launch();
+        EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
+                  std::string("cannot read ") + (look ? file.string() : "/data/device") + ": Too many open files");
+        EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::Json());
+        DesktopDevice::Current().SaveState("Consent", Engine::Json{{"status", "Required"}});
+        run.Quit();
+        EXPECT_EQ(run.Disk->Read(file), refused);
 
-    run.Launch();
-    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), std::nullopt);
-    EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::ParseJson(refused));
+        run.Launch();
+        EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(), std::nullopt);
+        EXPECT_EQ(DesktopDevice::Current().LoadState<Engine::Json>("Consent"), Engine::ParseJson(refused));
+    }
 }
 
 // However many entries a state holds, it is written as a read takes it. One that no read could take leaves the file as

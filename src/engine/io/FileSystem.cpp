@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -50,6 +51,18 @@ void CheckRead(bool succeeded, const Path& file)
     if (SaysSomethingOfTheFile(error.value()))
         throw FileError(error.message(), file);
     throw TransientFileError(error.message(), file);
+}
+
+// A look has three answers: what has the name, nothing (it is missing, or a folder on its way is, or is no folder), or
+// a failure that says nothing of the name, thrown, since the name may well be taken. A look refused for a reason that
+// does say something of the name, such as access denied, finds nothing that the app may use.
+bool LookAt(int at, const char* name, int flags, struct stat& facts, const Path& path)
+{
+    if (::fstatat(at, name, &facts, flags) == 0)
+        return true;
+    if (SaysSomethingOfTheFile(errno))
+        return false;
+    throw TransientFileError(std::error_code(errno, std::generic_category()).message(), path);
 }
 
 // What SetAside puts between a name's stem and the number that it gives.
@@ -192,10 +205,15 @@ void IFileSystem::Move(const Path& from, const Path& to)
     }
     catch (const UnsyncedRenameError& error)
     {
-        // It has its new name all the same, and a later renaming in the folder may take that to the disk.
-        if (!_toldOfUnsyncedFolder.exchange(true))
-            Log().Write(LogLevel::Warning, fmt::format("What is saved may not last a power cut: {}", error.what()));
+        TellOfUnsyncedFolder(error);
     }
+}
+
+// It has its new name all the same, and a later renaming in the folder may take that to the disk.
+void IFileSystem::TellOfUnsyncedFolder(const UnsyncedRenameError& error)
+{
+    if (!_toldOfUnsyncedFolder.exchange(true))
+        Log().Write(LogLevel::Warning, fmt::format("What is saved may not last a power cut: {}", error.what()));
 }
 
 void IFileSystem::Write(const Path& file, std::string_view content)
@@ -228,16 +246,25 @@ void IFileSystem::Replace(const Path& file, std::string_view content)
     }
 }
 
+// No name is looked at first: a look that fails, or a name made just after it, would let the renaming replace what
+// was set aside earlier.
 Path IFileSystem::SetAside(const Path& name)
 {
     for (int number = 1;; ++number)
-        if (Path aside = name.parent_path() /
-                         fmt::format("{}{}{}{}", name.stem().string(), SetAsideMark, number, name.extension().string());
-            !IsTaken(aside))
+    {
+        Path aside = name.parent_path() /
+                     fmt::format("{}{}{}{}", name.stem().string(), SetAsideMark, number, name.extension().string());
+        try
         {
-            Move(name, aside);
+            if (RenameToFreeName(name, aside))
+                return aside;
+        }
+        catch (const UnsyncedRenameError& error)
+        {
+            TellOfUnsyncedFolder(error);
             return aside;
         }
+    }
 }
 
 DiskFileSystem::DiskFileSystem(const Path& keptFolder) : _keptFolder(keptFolder.lexically_normal())
@@ -264,26 +291,27 @@ int DiskFileSystem::Place::At() const
 // no file, since none is read through.
 bool DiskFileSystem::Exists(const Path& file) const
 {
-    try
-    {
-        const Place place = ReachToLook(file);
-        struct stat facts = {};
-        return ::fstatat(place.At(), place.name.c_str(), &facts, place.NoFollow(AT_SYMLINK_NOFOLLOW)) == 0 &&
-               S_ISREG(facts.st_mode);
-    }
-    catch (const FileError&)
-    {
-        return false;
-    }
+    return Look(file, true);
 }
 
 bool DiskFileSystem::IsTaken(const Path& name) const
+{
+    return Look(name, false);
+}
+
+bool DiskFileSystem::Look(const Path& name, bool plainFile) const
 {
     try
     {
         const Place place = ReachToLook(name);
         struct stat facts = {};
-        return ::fstatat(place.At(), place.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0;
+        return LookAt(place.At(), place.name.c_str(),
+                      plainFile ? place.FlagIfOwn(AT_SYMLINK_NOFOLLOW) : AT_SYMLINK_NOFOLLOW, facts, name) &&
+               (!plainFile || S_ISREG(facts.st_mode));
+    }
+    catch (const TransientFileError&)
+    {
+        throw;
     }
     catch (const FileError&)
     {
@@ -304,7 +332,7 @@ Bytes DiskFileSystem::Read(const Path& file) const
 Bytes DiskFileSystem::Read(const Path& file, std::size_t limit) const
 {
     const Place place = Reach(file);
-    const Descriptor descriptor = OpenPlainFile(place.At(), place.name, O_RDONLY | place.NoFollow(O_NOFOLLOW), file);
+    const Descriptor descriptor = OpenPlainFile(place.At(), place.name, O_RDONLY | place.FlagIfOwn(O_NOFOLLOW), file);
     const std::size_t most = limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1;
     Bytes content;
     std::vector<char> buffer;
@@ -345,7 +373,7 @@ std::vector<Path> DiskFileSystem::List(const Path& folder) const
     std::vector<Path> files;
     while (const char* name = NextName(entries.get(), folder))
         if (struct stat facts = {};
-            ::fstatat(::dirfd(entries.get()), name, &facts, noFollow) == 0 && S_ISREG(facts.st_mode))
+            LookAt(::dirfd(entries.get()), name, noFollow, facts, folder / name) && S_ISREG(facts.st_mode))
             files.push_back(folder / name);
     std::ranges::sort(files);
     return files;
@@ -358,7 +386,7 @@ void DiskFileSystem::WriteWithinLimit(const Path& file, std::string_view content
     const Place place = MakeWayTo(file);
     ClearWayAt(place, file);
     Descriptor descriptor(::openat(place.At(), place.name.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | place.NoFollow(O_NOFOLLOW), 0666));
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | place.FlagIfOwn(O_NOFOLLOW), 0666));
     CheckErrno(descriptor.Get() >= 0, file);
     WriteAll(descriptor.Get(), content, file);
     const std::scoped_lock lock(_mutex);
@@ -371,7 +399,7 @@ void DiskFileSystem::Append(const Path& file, std::string_view content)
     if (TryToAppendToHeldFifo(file, content))
         return;
     const Place place = MakeWayTo(file);
-    Descriptor descriptor = OpenForAppending(place.At(), place.name, place.NoFollow(O_NOFOLLOW), file);
+    Descriptor descriptor = OpenForAppending(place.At(), place.name, place.FlagIfOwn(O_NOFOLLOW), file);
     WriteAll(descriptor.Get(), content, file);
     struct stat facts = {};
     if (::fstat(descriptor.Get(), &facts) == 0 && S_ISFIFO(facts.st_mode))
@@ -394,7 +422,7 @@ void DiskFileSystem::Sync(const Path& file)
     if (descriptor.Get() < 0)
     {
         const Place place = Reach(file);
-        descriptor = OpenPlainFile(place.At(), place.name, O_RDONLY | place.NoFollow(O_NOFOLLOW), file);
+        descriptor = OpenPlainFile(place.At(), place.name, O_RDONLY | place.FlagIfOwn(O_NOFOLLOW), file);
     }
     CheckErrno(::fsync(descriptor.Get()) == 0, file);
 }
@@ -406,6 +434,28 @@ void DiskFileSystem::Rename(const Path& from, const Path& to)
         ::fstatat(target.At(), target.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(facts.st_mode))
         ClearWayAt(target, to);
     CheckErrno(::renameat(source.At(), source.name.c_str(), target.At(), target.name.c_str()) == 0, from);
+    Renamed(from, to, target);
+}
+
+// A file system that cannot refuse to replace a name, as some network and FUSE ones cannot, is asked just before.
+bool DiskFileSystem::RenameToFreeName(const Path& from, const Path& to)
+{
+    const Place source = Reach(from), target = Reach(to);
+    if (::renameat2(source.At(), source.name.c_str(), target.At(), target.name.c_str(), RENAME_NOREPLACE) != 0)
+    {
+        if (errno == EEXIST)
+            return false;
+        CheckErrno(errno == EINVAL || errno == ENOSYS, from);
+        if (struct stat facts = {}; LookAt(target.At(), target.name.c_str(), AT_SYMLINK_NOFOLLOW, facts, to))
+            return false;
+        CheckErrno(::renameat(source.At(), source.name.c_str(), target.At(), target.name.c_str()) == 0, from);
+    }
+    Renamed(from, to, target);
+    return true;
+}
+
+void DiskFileSystem::Renamed(const Path& from, const Path& to, const Place& target)
+{
     {
         const std::scoped_lock lock(_mutex);
         if (const int held = TakeHeld(from); held >= 0)
@@ -479,8 +529,9 @@ DiskFileSystem::Place DiskFileSystem::ReachToLook(const Path& file) const
     if (!IsInKeptFolder(file) || !_hold)
         return Reach(file);
     Descriptor folder = _hold->OpenFolderHeld();
-    if (folder.Get() < 0)
+    if (folder.Get() < 0 && (errno == ENOENT || errno == ENOTDIR))
         throw MissingFileError(file);
+    CheckRead(folder.Get() >= 0, file);
     return ReachBelow(std::move(folder), file);
 }
 
@@ -623,7 +674,7 @@ bool DiskFileSystem::IsSameFileAt(const Path& name, int descriptor) const
     try
     {
         const Place place = Reach(name);
-        return NamesTheOpenFile(place.At(), place.name, place.NoFollow(AT_SYMLINK_NOFOLLOW), descriptor);
+        return NamesTheOpenFile(place.At(), place.name, place.FlagIfOwn(AT_SYMLINK_NOFOLLOW), descriptor);
     }
     catch (const FileError&)
     {
@@ -668,12 +719,15 @@ void AppendedFile::Append(std::string_view content)
     WriteAll(_descriptor.Get(), content, _path);
 }
 
+// A name with an extension has the mark before it, and one without, a folder's say, at its end.
 bool IsSetAside(const Path& name)
 {
-    const std::string number = name.stem().extension().string();
-    return number.size() > SetAsideMark.size() && number.starts_with(SetAsideMark) &&
-           std::ranges::all_of(number.substr(SetAsideMark.size()),
-                               [](char digit) { return digit >= '0' && digit <= '9'; });
+    const auto isMark = [](const std::string& part) {
+        return part.size() > SetAsideMark.size() && part.starts_with(SetAsideMark) &&
+               std::ranges::all_of(part.substr(SetAsideMark.size()),
+                                   [](char digit) { return digit >= '0' && digit <= '9'; });
+    };
+    return isMark(name.extension().string()) || isMark(name.stem().extension().string());
 }
 
 bool IsSameFile(const Path& name, int descriptor)
@@ -704,6 +758,18 @@ IFileSystem& Files()
 void AbandonRunOver(const TransientFileError& error)
 {
     Runtime::Current().Abandon(fmt::format("cannot read {}: {}", error.GetPath().string(), error.Problem()));
+}
+
+bool IsStillThere(bool (IFileSystem::*look)(const Path&) const, const Path& file)
+{
+    try
+    {
+        return (Files().*look)(file);
+    }
+    catch (const TransientFileError&)
+    {
+        return false;
+    }
 }
 
 const Path& DataFolder()

@@ -80,7 +80,9 @@ public:
     }
 };
 
-/// The app's only way to files. Every operation but Exists and IsTaken throws FileError when it fails.
+/// The app's only way to files. Every operation throws FileError when it fails. A look (Exists, IsTaken, and List at
+/// each entry) has three answers: there, not there, or TransientFileError for a look that fails for a reason that says
+/// nothing of the name, which is then never taken for missing.
 class IFileSystem
 {
 public:
@@ -99,7 +101,7 @@ public:
     /// says nothing of the file.
     virtual Bytes Read(const Path& file) const = 0;
     /// The files directly in a folder, sorted; none when the folder is missing. A listing that fails throws, and
-    /// TransientFileError tells a failure that says nothing of the folder.
+    /// TransientFileError tells a failure that says nothing of the folder, or of an entry that could not be looked at.
     virtual std::vector<Path> List(const Path& folder) const = 0;
 
     /// Creates missing folders, and makes the file anew: whatever had its name, a link above all, is removed and never
@@ -118,15 +120,20 @@ public:
     virtual void Rename(const Path& from, const Path& to) = 0;
     /// Does nothing when the file is missing.
     virtual void Remove(const Path& file) = 0;
+    /// Renames as Rename does, but only to a name that nothing has: tells false, and changes nothing, when something
+    /// has it by then.
+    virtual bool RenameToFreeName(const Path& from, const Path& to) = 0;
 
     /// Renames as Rename does, and takes a renaming whose folder could not be synced for made, as it is: the first such
     /// is told as a warning, and the app goes on.
     void Move(const Path& from, const Path& to);
     /// Whatever goes wrong, the file afterwards holds either all of the old content or all of the new. The new content
-    /// goes to a draft beside it first, "file.new", which a failure does not leave behind.
+    /// goes to a draft beside it first, "file.new", which a failure removes where it can. Where even that is refused,
+    /// by a disk that fails altogether or while another folder has the data folder's name, the draft stays until the
+    /// next Replace makes it anew; it is never read.
     void Replace(const Path& file, std::string_view content);
     /// Moves whatever has the name out of the way, whole, to "stem.aside-N.extension" beside it at the first N that
-    /// nothing has, and gives the new name.
+    /// nothing has, and gives the new name. Whatever has a name by the time of the renaming is never replaced.
     Path SetAside(const Path& name);
 
     /// Calls `then`, on the thread that writes, each time the data folder has gone and has just been made again, which
@@ -135,6 +142,7 @@ public:
     virtual void WhenDataFolderMadeAgain(std::function<void()> then) { static_cast<void>(then); }
 
 private:
+    void TellOfUnsyncedFolder(const UnsyncedRenameError& error);
     /// Write, once the content is known to be no longer than a read takes.
     virtual void WriteWithinLimit(const Path& file, std::string_view content) = 0;
 
@@ -181,6 +189,8 @@ public:
     void Sync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& file) override;
+    /// Where the file system cannot refuse to replace, the name is looked at just before the renaming.
+    bool RenameToFreeName(const Path& from, const Path& to) override;
 
     /// Only a plain file may take the name. Whatever else has it is removed, a link never followed, and a folder that
     /// holds anything is set aside whole.
@@ -203,16 +213,22 @@ private:
         bool own = false;
 
         int At() const;
-        /// The flags of an open or a look that follows no link in the kept folder.
-        int NoFollow(int flag) const { return own ? flag : 0; }
+        /// The flag given, which follows no link, in the kept folder; elsewhere none (0), as links are followed there.
+        int FlagIfOwn(int flag) const { return own ? flag : 0; }
     };
 
     void WriteWithinLimit(const Path& file, std::string_view content) override;
-    /// Finds the folder that holds the file, making none. Throws FileError.
+    /// Finds the folder that holds the file, making none, for what reads or changes it: in the kept folder only while
+    /// the folder held has its name, and FolderNotHeldError while another has taken it. Throws FileError.
     Place Reach(const Path& file) const;
-    /// Finds the folder that holds the file in the folder held, whatever has the kept folder's name for the moment.
+    /// Finds the folder that holds the file for a look alone: in the folder held, whatever has the kept folder's name
+    /// for the moment, so that a look is never refused nor answered from another folder. MissingFileError only where
+    /// the file or a folder on its way is missing; TransientFileError for a failure that says nothing of it.
     Place ReachToLook(const Path& file) const;
     Place ReachBelow(Descriptor folder, const Path& file) const;
+    /// Whether a plain file has the name, as Exists tells (a link followed outside the kept folder), or anything at
+    /// all, as IsTaken tells (no link followed).
+    bool Look(const Path& name, bool plainFile) const;
     /// Finds the folder that holds the file, making each folder on the way that is missing. Below the kept folder each
     /// is made a folder of its own. Elsewhere the folders are made as for anyone, through whatever links lead to them.
     Place MakeWayTo(const Path& file);
@@ -228,6 +244,9 @@ private:
     void MakeKeptFolderAgainIfGone(const Path& file);
     bool IsInKeptFolder(const Path& file) const;
     void ClearWayAt(const Place& place, const Path& file);
+    /// After a renaming: the descriptor held for syncing goes with the name, and the folder is synced. Throws
+    /// UnsyncedRenameError.
+    void Renamed(const Path& from, const Path& to, const Place& target);
     /// Tells whether the FIFO of this name was held open and has taken the content.
     bool TryToAppendToHeldFifo(const Path& file, std::string_view content);
     /// Whether what has the name now is the file open as the descriptor.
@@ -282,6 +301,10 @@ IFileSystem& Files();
 /// Ends the run over a stored file that could not be read but may be whole, so that nothing is written in its place
 /// (Runtime::Abandon).
 void AbandonRunOver(const TransientFileError& error);
+/// Whether a file that the run has written is still there, by `look` (IFileSystem::Exists or IFileSystem::IsTaken),
+/// so that it need not be written again. A look that fails for a reason that says nothing of the file answers no: what
+/// the run holds is then written again, which loses nothing.
+bool IsStillThere(bool (IFileSystem::*look)(const Path&) const, const Path& file);
 /// The one place where a reader of stored files tells a failure that says nothing of the file, which may befall a whole
 /// file, from damage. `read` reads and makes something of what it has read. A TransientFileError goes to `unread`,
 /// which must leave the file as it is; any other failure of the kind `Damage` goes to `damaged`. Each gives what `read`

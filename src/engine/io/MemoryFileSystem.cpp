@@ -15,6 +15,7 @@ constexpr std::string_view TooManyOpenFiles = "Too many open files";
 bool MemoryFileSystem::Exists(const Path& file) const
 {
     const std::scoped_lock lock(_mutex);
+    Look(file);
     return _files.contains(file);
 }
 
@@ -47,7 +48,10 @@ std::vector<Path> MemoryFileSystem::List(const Path& folder) const
     std::vector<Path> files;
     for (const auto& [path, file] : _files)
         if (path.parent_path() == folder)
+        {
+            Look(path);
             files.push_back(path);
+        }
     return files;
 }
 
@@ -72,6 +76,11 @@ void MemoryFileSystem::Sync(const Path& file)
 void MemoryFileSystem::Rename(const Path& from, const Path& to)
 {
     const std::scoped_lock lock(_mutex);
+    RenameLocked(from, to);
+}
+
+void MemoryFileSystem::RenameLocked(const Path& from, const Path& to)
+{
     if (!BeginOperation())
         throw FileError(DiskFull, from);
     File moved = std::move(Existing(from));
@@ -79,6 +88,15 @@ void MemoryFileSystem::Rename(const Path& from, const Path& to)
     _files[to] = std::move(moved);
     if (_operations - 1 == _unsyncedAt)
         throw UnsyncedRenameError("It has its new name, but its folder cannot be synced: Input/output error", to);
+}
+
+bool MemoryFileSystem::RenameToFreeName(const Path& from, const Path& to)
+{
+    const std::scoped_lock lock(_mutex);
+    if (_files.contains(to))
+        return false;
+    RenameLocked(from, to);
+    return true;
 }
 
 void MemoryFileSystem::Remove(const Path& file)
@@ -111,6 +129,21 @@ void MemoryFileSystem::FailListingsOf(const Path& folder, int count)
 {
     const std::scoped_lock lock(_mutex);
     _failingListings[folder] = count;
+}
+
+void MemoryFileSystem::FailLooksAt(const Path& name, int count)
+{
+    const std::scoped_lock lock(_mutex);
+    _failingLooks[name] = count;
+}
+
+void MemoryFileSystem::Look(const Path& name) const
+{
+    if (const auto failing = _failingLooks.find(name); failing != _failingLooks.end() && failing->second > 0)
+    {
+        --failing->second;
+        throw TransientFileError(TooManyOpenFiles, name);
+    }
 }
 
 void MemoryFileSystem::Reboot()

@@ -23,6 +23,7 @@ public:
     void Sync(const Path& file) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& file) override;
+    bool RenameToFreeName(const Path& from, const Path& to) override;
 
     int CountOperations() const { return _operations; }
 
@@ -36,6 +37,9 @@ public:
     void FailReadsOf(const Path& file, int count);
     /// Makes the next `count` listings of the folder fail in the same way.
     void FailListingsOf(const Path& folder, int count);
+    /// Makes the next `count` looks at the name fail in the same way, whether by Exists, IsTaken or List, and
+    /// whether anything has the name or not.
+    void FailLooksAt(const Path& name, int count);
 
     /// Cuts the power just before this operation. The app does not notice, but Reboot forgets all that it did since.
     void CutPowerAt(int operation) { _cutAt = operation; }
@@ -61,7 +65,12 @@ private:
 
     mutable std::mutex _mutex;
     Image _files;
+    /// Throws when a look at the name is to fail. Called with the lock held.
+    void Look(const Path& name) const;
+    void RenameLocked(const Path& from, const Path& to);
+
     mutable std::map<Path, int> _failingListings;
+    mutable std::map<Path, int> _failingLooks;
     std::optional<Image> _atPowerCut;
     int _operations = 0;
     int _cutAt = -1;

@@ -121,10 +121,11 @@ void PreferenceStore::DeleteAll()
     _unread.clear();
 }
 
-// A file that has gone, with the data folder say, is written again from what the store holds.
+// A file that has gone, with the data folder say, is written again from what the store holds, as it is when a look
+// cannot tell.
 bool PreferenceStore::Save()
 {
-    if (!_changed && ((_values.empty() && _unread.empty()) || Files().Exists(StoreFile())))
+    if (!_changed && ((_values.empty() && _unread.empty()) || IsStillThere(&IFileSystem::Exists, StoreFile())))
         return true;
 
     Json stored = Json::object();

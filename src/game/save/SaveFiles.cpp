@@ -179,9 +179,11 @@ bool SaveFiles::Write(const Data& data)
     return written;
 }
 
+// A look that fails cannot tell, and the game that the run holds is then written again, as the newest there is.
 bool SaveFiles::WriteAgainIfGone()
 {
-    if (const std::optional<Data> held = HeldRecord(); held && !Files().IsTaken(SaveFile()))
+    if (const std::optional<Data> held = HeldRecord();
+        held && !Engine::IsStillThere(&Engine::IFileSystem::IsTaken, SaveFile()))
         return Write(*held);
     return true;
 }

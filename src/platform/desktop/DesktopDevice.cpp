@@ -221,12 +221,12 @@ void DesktopDevice::KeepRetrying()
         _retrying = Engine::Every(*this, Engine::WriteRetryPeriod, [this] { WriteRefusedStates(); });
 }
 
-// A file that has gone, with the data folder say, is owed as a refused one is.
+// A file that has gone, with the data folder say, is owed as a refused one is, and so is one that a look cannot find.
 void DesktopDevice::WriteRefusedStates()
 {
     const std::scoped_lock lock(_stateMutex);
     for (const auto& [service, text] : _newest)
-        if (!Engine::Files().Exists(StateFile(service)))
+        if (!Engine::IsStillThere(&Engine::IFileSystem::Exists, StateFile(service)))
             _refused.insert(service);
     std::erase_if(_refused,
                   [this](const std::string& service) { return TryToWriteState(service, _newest.at(service)); });

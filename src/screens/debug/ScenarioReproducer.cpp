@@ -50,6 +50,9 @@ void ScenarioReproducer::OnAwake()
     Presentation::Connect<IScenarioSource>(*this);
 }
 
+// For the QA menu only: the picker is Qt's own, which reaches the folder by its name and follows whatever links it
+// meets, as no file of the player's is ever reached. Nothing the player has is read through it, only a copy of the
+// known scenarios and what the tester chooses.
 QUrl ScenarioReproducer::GetKnownSavesFolder()
 {
     return QUrl::fromLocalFile(ToQt(KnownSavesFolder().string()));

@@ -63,6 +63,7 @@ QaWindow {
             title: "Select a save file"
             acceptLabel: "Select"
             nameFilters: ["Jsons (*.json)", "All files (*)"]
+            // QA only: a folder under the data folder, reached by its name.
             currentFolder: root.panel.knownSavesFolder
             onAccepted: root.panel.loadFile(selectedFile)
             onRejected: picker.active = false

@@ -301,8 +301,8 @@ TEST_F(AdsTest, RevenueIsReportedAtOnceAndInBatches)
     EXPECT_FALSE(DataCache::HasData("ad_revenue_agg"));
 }
 
-// An old file that could not be read for a reason that says nothing of it ends the run, as any stored file does, and
-// waits for the next start.
+// An old file that could not be read, nor looked at, for a reason that says nothing of it ends the run, as any stored
+// file does, and waits for the next start.
 TEST_F(AdsTest, OldCountersAreKeptAndDamagedRecordsStopNothing)
 {
     run.Disk->Write("/data/impressionsData.json", R"({"keys": [0, 1], "values": [3, 0]})");
@@ -312,6 +312,12 @@ TEST_F(AdsTest, OldCountersAreKeptAndDamagedRecordsStopNothing)
     EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
               "cannot read /data/impressionsData.json: Too many open files");
     EXPECT_TRUE(run.Disk->Exists("/data/impressionsData.json"));
+    run.Kill();
+    run.Disk->FailLooksAt("/data/impressionsData.json", 1);
+    run.Start();
+    EXPECT_EQ(Engine::Runtime::Current().ReasonAbandoned(),
+              "cannot read /data/impressionsData.json: Too many open files")
+        << "A look that fails is no missing file";
     run.Kill();
     run.Start([] {
         DataCache::SaveString("desired_impressions_data", R"({"Interstitial": 4, "RewardedVideo": 2})", true);

@@ -25,12 +25,14 @@ void AddMissingKinds(Counts& counts)
         counts.emplace(kind, 0);
 }
 
-/// None when the file could not be read for a reason that says nothing of it: the run is abandoned over it, and the
-/// file waits for the next start.
+/// None when there is no old file, or when it could not be read, nor even looked at, for a reason that says nothing of
+/// it: the run is abandoned over that, and the file waits for the next start.
 std::optional<Counts> ReadOldFile(const Engine::Path& file)
 {
     return Engine::ReadStored<std::exception>(
         [&] {
+            if (!Engine::Files().Exists(file))
+                return std::optional<Counts>();
             const std::string text = Engine::Files().Read(file);
             Counts counts = text.empty() ? Counts() : Engine::FromJsonText<DictionaryOfZtAdTypeInt>(text);
             for (const auto& [kind, count] : counts)
@@ -53,7 +55,7 @@ std::optional<Counts> ReadOldFile(const Engine::Path& file)
 Counts Load(const char* oldFileName, const char* key)
 {
     const Engine::Path oldFile = Engine::DataFolder() / oldFileName;
-    const std::optional<Counts> old = Engine::Files().Exists(oldFile) ? ReadOldFile(oldFile) : std::nullopt;
+    const std::optional<Counts> old = ReadOldFile(oldFile);
     Counts counts = old ? *old : DataCache::LoadOrNew<Counts>(key);
     const bool isMigrating = old && !old->empty();
     AddMissingKinds(counts);
