@@ -225,7 +225,7 @@ TEST(Preferences, AValueOfAnotherKindCostsThatValueOnly)
         EXPECT_EQ(Prefs().GetString("c"), "text") << value;
         EXPECT_FALSE(Prefs().HasKey("b")) << value;
         EXPECT_TRUE(Prefs().IsStored("b")) << value;
-        EXPECT_TRUE(run.Logged(R"(The preference "b" is dropped)")) << value;
+        EXPECT_TRUE(run.Logged(R"(The preference "b" is ignored)")) << value;
         Prefs().SetInt("d", 4);
         run.Quit();
         const Json written = ParseJson(run.Disk->Read("/data/preferences.json"));
@@ -252,8 +252,8 @@ TEST(Preferences, TheLogTellsOfTheFirstFewValuesDroppedAndCountsTheRest)
     run.Disk->Write("/data/preferences.json", stored + "}");
     run.Launch();
     EXPECT_EQ(Prefs().GetInt("kept"), 1);
-    EXPECT_EQ(run.CountLogged("is dropped"), 10);
-    EXPECT_TRUE(run.Logged("15 more preferences are dropped"));
+    EXPECT_EQ(run.CountLogged("is ignored"), 10);
+    EXPECT_TRUE(run.Logged("15 more preferences are ignored"));
 }
 
 TEST(DiskFileSystem, WritesListsAndReportsFailures)

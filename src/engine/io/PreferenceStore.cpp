@@ -84,11 +84,12 @@ void PreferenceStore::Load()
         {
             _unread.insert_or_assign(_unread.end(), key, value);
             if (++dropped <= MostTold)
-                Log().Write(LogLevel::Warning,
-                            fmt::format("The preference \"{:.60}\" is dropped: {}", key, WhyDropped(value)));
+                Log().Write(
+                    LogLevel::Warning,
+                    fmt::format("The preference \"{:.60}\" is ignored, and kept as it is: {}", key, WhyDropped(value)));
         }
     if (dropped > MostTold)
-        Log().Write(LogLevel::Warning, fmt::format("{} more preferences are dropped", dropped - MostTold));
+        Log().Write(LogLevel::Warning, fmt::format("{} more preferences are ignored", dropped - MostTold));
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const
