@@ -10,12 +10,22 @@ constexpr std::string_view NoSuchFile = "No such file";
 constexpr std::string_view AccessDenied = "Permission denied";
 constexpr std::string_view TooManyOpenFiles = "Too many open files";
 
+// Throws as a system out of descriptors while failures of the name are due, counting one off.
+void FailIfDue(std::map<Path, int>& failing, const Path& name)
+{
+    if (const auto due = failing.find(name); due != failing.end() && due->second > 0)
+    {
+        --due->second;
+        throw TransientFileError(TooManyOpenFiles, name);
+    }
+}
+
 } // namespace
 
 bool MemoryFileSystem::Exists(const Path& file) const
 {
     const std::scoped_lock lock(_mutex);
-    Look(file);
+    FailIfDue(_failingLooks, file);
     return _files.contains(file);
 }
 
@@ -40,16 +50,12 @@ Bytes MemoryFileSystem::Read(const Path& file) const
 std::vector<Path> MemoryFileSystem::List(const Path& folder) const
 {
     const std::scoped_lock lock(_mutex);
-    if (int& failing = _failingListings[folder]; failing > 0)
-    {
-        --failing;
-        throw TransientFileError(TooManyOpenFiles, folder);
-    }
+    FailIfDue(_failingListings, folder);
     std::vector<Path> files;
     for (const auto& [path, file] : _files)
         if (path.parent_path() == folder)
         {
-            Look(path);
+            FailIfDue(_failingLooks, path);
             files.push_back(path);
         }
     return files;
@@ -135,15 +141,6 @@ void MemoryFileSystem::FailLooksAt(const Path& name, int count)
 {
     const std::scoped_lock lock(_mutex);
     _failingLooks[name] = count;
-}
-
-void MemoryFileSystem::Look(const Path& name) const
-{
-    if (const auto failing = _failingLooks.find(name); failing != _failingLooks.end() && failing->second > 0)
-    {
-        --failing->second;
-        throw TransientFileError(TooManyOpenFiles, name);
-    }
 }
 
 void MemoryFileSystem::Reboot()

@@ -62,13 +62,11 @@ private:
     bool BeginOperation();
     File& Existing(const Path& file);
     void AddTo(const Path& file, std::string_view content, bool truncate);
+    /// Rename, with the lock held.
+    void RenameLocked(const Path& from, const Path& to);
 
     mutable std::mutex _mutex;
     Image _files;
-    /// Throws when a look at the name is to fail. Called with the lock held.
-    void Look(const Path& name) const;
-    void RenameLocked(const Path& from, const Path& to);
-
     mutable std::map<Path, int> _failingListings;
     mutable std::map<Path, int> _failingLooks;
     std::optional<Image> _atPowerCut;
