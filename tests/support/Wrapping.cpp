@@ -56,12 +56,15 @@ QString AsLaidOut(const QString& text, bool styled)
     return laidOut;
 }
 
+// The marks after which a number ends what the words before it say.
+constexpr QStringView PhraseEnds = u",.;:!?)";
+
 // Whether the words end on a number that counts what follows: a word that begins with a figure, holds no letter and
 // ends no phrase.
 bool EndsOnANumber(QStringView words)
 {
     const QStringView last = words.sliced(words.lastIndexOf(' ') + 1);
-    return !last.isEmpty() && last.front().isDigit() && !QStringView(u",.;:!?)").contains(last.back()) &&
+    return !last.isEmpty() && last.front().isDigit() && !PhraseEnds.contains(last.back()) &&
            std::ranges::none_of(last, [](QChar character) { return character.isLetter(); });
 }
 
@@ -72,7 +75,7 @@ bool BeginsOnANumberThatEndsAPhrase(QStringView words)
     const QStringView first = space < 0 ? words : words.first(space);
     return !first.isEmpty() && first.front().isDigit() &&
            std::ranges::none_of(first, [](QChar character) { return character.isLetter(); }) &&
-           (first.size() == words.size() || QStringView(u",.;:!?)").contains(first.back()));
+           (first.size() == words.size() || PhraseEnds.contains(first.back()));
 }
 
 // What stands where a line ends and the next begins, and should not part: a number from the word it counts, "«" from
@@ -103,6 +106,8 @@ qreal WidestUnbreakableRun(const QString& text, bool styled, const QFont& font)
     constexpr qreal Unbounded = 1e6;
     document.setTextWidth(Unbounded);
     document.documentLayout()->documentSize();
+    // The space after the last letter counts too, as a line's own width counts it.
+    const qreal trailingSpacing = font.letterSpacingType() == QFont::AbsoluteSpacing ? font.letterSpacing() : 0;
     qreal widest = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     {
@@ -119,8 +124,6 @@ qreal WidestUnbreakableRun(const QString& text, bool styled, const QFont& font)
             while (end > start &&
                    (Engine::PartsWords(paragraph[end - 1]) || paragraph[end - 1] == QChar::LineSeparator))
                 --end;
-            // The space after the last letter counts too, as a line's own width counts it.
-            const qreal trailingSpacing = font.letterSpacingType() == QFont::AbsoluteSpacing ? font.letterSpacing() : 0;
             const QTextLine line = layout.lineForTextPosition(start);
             if (end <= start || !line.isValid())
                 continue;

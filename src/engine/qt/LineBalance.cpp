@@ -90,6 +90,12 @@ QString BoundFormOf(QChar character)
     return character == ' ' ? QString(QChar::Nbsp) : QString(character) + WordJoiner;
 }
 
+// In markup a bound space is the entity, which is all that a Qt Quick Text reads as binding there.
+QString BoundFormOf(QChar character, bool styled)
+{
+    return styled && character == ' ' ? QStringLiteral("&nbsp;") : BoundFormOf(character);
+}
+
 QChar CharacterAfter(const QString& text, qsizetype at)
 {
     return at + 1 < text.size() ? text[at + 1] : QChar();
@@ -174,6 +180,8 @@ QString WithNumbersAndGuillemetsBound(QString text, bool styled)
 {
     const std::vector<ShownCharacter> shown = ShownCharacters(text, styled);
     const auto at = [&](std::size_t index) { return index < shown.size() ? shown[index].Character : QChar(); };
+    // A no-break space binds a mark to the number, as French "800 ;".
+    const auto partsWords = [&](std::size_t index) { return PartsWords(at(index)) || at(index) == '\n'; };
     std::vector<std::size_t> bound;
     for (std::size_t start = 0; start < shown.size(); ++start)
     {
@@ -181,8 +189,6 @@ QString WithNumbersAndGuillemetsBound(QString text, bool styled)
             bound.push_back(start + 1);
         if (at(start) == QChar(0x00BB) && start > 0 && at(start - 1) == ' ')
             bound.push_back(start - 1);
-        // A no-break space binds a mark to the number, as French "800 ;".
-        const auto partsWords = [&](std::size_t index) { return PartsWords(at(index)) || at(index) == '\n'; };
         const bool startsWord = start == 0 || partsWords(start - 1);
         if (!startsWord || !at(start).isDigit())
             continue;
@@ -202,7 +208,7 @@ QString WithNumbersAndGuillemetsBound(QString text, bool styled)
     std::ranges::sort(bound, std::greater());
     bound.erase(std::unique(bound.begin(), bound.end()), bound.end());
     for (const std::size_t index : bound)
-        text.replace(shown[index].At, 1, styled ? QStringLiteral("&nbsp;") : QString(QChar::Nbsp));
+        text.replace(shown[index].At, 1, BoundFormOf(' ', styled));
     return text;
 }
 
@@ -224,7 +230,7 @@ std::optional<QString> BindBreaks(QString text, bool styled, int skip, int count
         if (lineBreak && seen > skip)
             return std::nullopt;
         if (Binds(text[at], CharacterAfter(text, at)) && seen++ >= skip)
-            text.replace(at, 1, styled && text[at] == ' ' ? QStringLiteral("&nbsp;") : BoundFormOf(text[at]));
+            text.replace(at, 1, BoundFormOf(text[at], styled));
     }
     return seen == skip + count ? std::optional(text) : std::nullopt;
 }
